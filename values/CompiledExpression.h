@@ -1,0 +1,63 @@
+#pragma once
+// The compact code of one expression text: a postfix program over a value
+// stack, with its constants and variable references.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "values/Details.h"
+
+namespace zx {
+
+enum class OpCode : unsigned char {
+    PushNumber,    // operand: index into numbers
+    PushText,      // operand: index into texts
+    PushVariable,  // operand: index into variables
+    PushElement1,  // operand: variable; the index is on the stack
+    PushElement2,  // operand: variable; two indexes on the stack
+    PushAddress,   // operand: variable; ADR of a scalar
+    Negate, Add, Subtract, Multiply, Divide,
+    Compare,       // comparison: in `comparison`
+    And, Or, Not,
+    Call,          // operand: reserved function index; argumentCount arguments
+};
+
+enum class Comparison : unsigned char { Equal, NotEqual, Less, Greater, LessOrEqual, GreaterOrEqual };
+
+struct Instruction {
+    OpCode op;
+    Comparison comparison = Comparison::Equal;
+    uint16_t argumentCount = 0;
+    int32_t operand = 0;
+};
+
+// A name used in the expression. The slot is looked up on first use and
+// kept, so a variable declared after compilation is still found; the
+// generation tells a slot of an earlier run from a current one.
+struct VariableRef {
+    std::string name;  // upper case
+    mutable int slot = 0;
+    mutable uint64_t generation = 0;
+};
+
+struct CompiledExpression {
+    std::vector<Instruction> code;
+    std::vector<double> numbers;
+    std::vector<std::string> texts;
+    std::vector<VariableRef> variables;
+    int stackNeeded = 0;
+
+    // A text that does not compile fails every evaluation, with this detail
+    // when it has one (a bad character) and without a new one otherwise.
+    bool valid = true;
+    const Detail* failureDetail = nullptr;
+
+    // A lone number literal is shown as written ("007", "1.50").
+    bool loneNumberLiteral = false;
+    std::string literalText;
+};
+
+// Compiles an expression text; never fails to return a result (see `valid`).
+void compileExpression(std::string_view text, CompiledExpression& out);
+
+}  // namespace zx

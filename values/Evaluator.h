@@ -1,0 +1,108 @@
+#pragma once
+// The expression evaluator: compiles each distinct expression text once,
+// keeps the result for the run, and evaluates it on a value stack. Numeric,
+// string and condition entry points differ only in how they read the result.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "values/CompiledExpression.h"
+#include "values/Details.h"
+#include "values/EvalHost.h"
+#include "values/FunctionCall.h"
+#include "values/Value.h"
+#include "values/VariableStore.h"
+
+namespace zx {
+
+class Evaluator {
+public:
+    // Evaluations nested through host functions (dialogs, INKEY$ running an
+    // event handler) deeper than this fail instead of exhausting the stack.
+    static constexpr int kMaxNesting = 64;
+
+    Evaluator(VariableStore& store, EvalHost& host);
+    ~Evaluator();
+    Evaluator(const Evaluator&) = delete;
+    Evaluator& operator=(const Evaluator&) = delete;
+
+    // Drops every compiled expression and clears the failure detail.
+    void resetForRun();
+
+    // The same text gives the same handle until resetForRun. Never null; a
+    // text that does not compile gives a handle whose evaluation fails.
+    const CompiledExpression* compile(std::string_view text);
+
+    bool evaluateNumeric(const CompiledExpression* e, double& out);
+    bool evaluateString(const CompiledExpression* e, std::string& out);
+    bool evaluateCondition(const CompiledExpression* e, bool& out);
+    bool evaluateNumeric(std::string_view text, double& out) { return evaluateNumeric(compile(text), out); }
+    bool evaluateString(std::string_view text, std::string& out) { return evaluateString(compile(text), out); }
+    bool evaluateCondition(std::string_view text, bool& out) { return evaluateCondition(compile(text), out); }
+
+    // Explains the last failure that had a cause; kept until replaced or reset.
+    const std::string& errorDetail() const { return errorDetail_; }
+    void setErrorDetail(const Detail& d) { errorDetail_.assign(d.in(language())); }
+    void setErrorDetail(std::string_view english, std::string_view french)
+    {
+        errorDetail_.assign(language() == 2 ? french : english);
+    }
+    void clearErrorDetail() { errorDetail_.clear(); }
+
+    // The text PRINT shows for the last numeric result: a lone literal as
+    // written, otherwise the number in the general 15-digit format.
+    const std::string& displayNumber() const;
+
+    // Gives a body to a reserved function name (any letter case). False when
+    // the name is not a function name. A later definition replaces an earlier one.
+    bool defineFunction(std::string_view name, FunctionBody body);
+    // The same, also checking that the declared signature is the name's own:
+    // argument kinds as 'N'/'T' letters and the result kind.
+    bool defineFunction(std::string_view name, std::string_view argumentKinds, bool resultIsText,
+                         FunctionBody body);
+    bool isFunctionDefined(std::string_view name) const;
+
+    VariableStore& store() { return store_; }
+    EvalHost& host() { return host_; }
+    int language() const { return host_.messageLanguage(); }
+
+private:
+    struct Frame {
+        std::vector<Value> stack;
+        Value result;
+    };
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    // Runs the code; on success `result` points at the one remaining value.
+    bool run(const CompiledExpression& e, const Value*& result);
+    bool execute(const CompiledExpression& e, Frame& frame, const Value*& result);
+    int resolve(const VariableRef& ref) const;
+    bool pushScalar(int slot, Value& v);
+    bool callFunction(const Instruction& ins, Value* arguments, Frame& frame);
+    bool fail(const Detail& d)
+    {
+        setErrorDetail(d);
+        return false;
+    }
+
+    VariableStore& store_;
+    EvalHost& host_;
+    std::unordered_map<std::string, std::unique_ptr<CompiledExpression>, TextHash, std::equal_to<>> cache_;
+    std::vector<std::unique_ptr<CompiledExpression>> retired_;  // dropped during a nested evaluation
+    std::vector<std::unique_ptr<Frame>> frames_;                 // one per nesting level
+    int depth_ = 0;
+    std::vector<FunctionBody> functions_;  // by reserved function index
+    std::string errorDetail_;
+
+    mutable std::string display_;
+    mutable bool displayPending_ = false;
+    double displayValue_ = 0;
+};
+
+}  // namespace zx

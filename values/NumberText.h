@@ -1,0 +1,30 @@
+#pragma once
+// Conversions between numbers and their text, always with "." as the decimal
+// separator whatever the locale.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zx {
+
+// General format with at most 15 significant digits: fixed notation without
+// trailing zeros when 1E-5 <= |x| < 1E15, else mantissa, "E" and exponent.
+std::string formatNumber(double x);
+// Same text, written into a buffer the caller reuses.
+void formatNumberInto(double x, std::string& out);
+
+// Optional blanks, optional sign, digits with an optional ".", optional
+// exponent, optional blanks. Fails on anything else and on overflow.
+bool parseNumber(std::string_view text, double& out);
+
+// Nearest integer, ties to even; the low 32 bits of it are kept.
+int32_t roundToInt32(double x);
+
+// Nearest integer, ties to even, as a 64-bit value; false when |x| is too large
+// (or not a number) to be held.
+bool roundToInt64(double x, int64_t& out);
+
+// True when x has no fractional part and fits in 64 bits.
+bool isWholeNumber(double x, int64_t& out);
+
+}  // namespace zx
