@@ -1,0 +1,34 @@
+#include "gui/DrawingSurface.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPalette>
+
+namespace zx {
+
+DrawingSurface::DrawingSurface()
+    : brushColor(QApplication::palette().color(QPalette::Button))
+{
+    font.setFamily(QStringLiteral("Courier New"));
+    font.setPixelSize(13);
+    font.setStyleHint(QFont::TypeWriter);
+}
+
+void DrawingSurface::ensureSize(QSize size)
+{
+    if (image_.width() >= size.width() && image_.height() >= size.height()) return;
+    QImage grown(size.expandedTo(image_.size()), QImage::Format_RGB888);
+    grown.fill(brushColor);
+    if (!image_.isNull()) {
+        QPainter p(&grown);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = std::move(grown);
+}
+
+void DrawingSurface::clear()
+{
+    image_.fill(brushColor);
+}
+
+}  // namespace zx

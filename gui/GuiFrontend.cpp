@@ -1,0 +1,167 @@
+#include "gui/GuiFrontend.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QThread>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <unistd.h>
+
+#include "gui/MainWindow.h"
+#include "host/Text.h"
+
+namespace zx {
+
+namespace {
+
+void writeUtf8(std::FILE* stream, const std::string& latin1)
+{
+    const std::string utf8 = latin1ToUtf8(latin1);
+    std::fwrite(utf8.data(), 1, utf8.size(), stream);
+}
+
+}  // namespace
+
+std::string toLatin1(const QString& s)
+{
+    const QByteArray b = s.toLatin1();
+    return std::string(b.constData(), static_cast<size_t>(b.size()));
+}
+
+GuiFrontend::GuiFrontend(bool headless) : headless_(headless), main_(std::make_unique<MainWindow>())
+{
+    main_->onCharacter = [this](char c) { typed_ = static_cast<unsigned char>(c); };
+}
+
+GuiFrontend::~GuiFrontend() = default;
+
+void GuiFrontend::showErrorBox(const std::string& text)
+{
+    if (stdoutLineOpen_) {
+        std::fputc('\n', stdout);
+        stdoutLineOpen_ = false;
+    }
+    std::fflush(stdout);
+    writeUtf8(stderr, text);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    if (!headless_) QMessageBox::warning(main_.get(), QString::fromLatin1(kMainCaption), fromLatin1(text));
+}
+
+bool GuiFrontend::askYesNo(const std::string& text)
+{
+    if (headless_) {
+        writeUtf8(stdout, text);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+        return true;
+    }
+    return QMessageBox::warning(main_.get(), QString::fromLatin1(kMainCaption), fromLatin1(text),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        != QMessageBox::No;
+}
+
+void GuiFrontend::letMessagesThrough()
+{
+    QCoreApplication::processEvents();
+}
+
+void GuiFrontend::showMainWindow()
+{
+    main_->show();
+}
+
+void GuiFrontend::resetMainWindow()
+{
+    main_->resetForRun();
+    printX_ = printY_ = 0;
+}
+
+void GuiFrontend::imprime(const std::string& text, bool stayOnLine)
+{
+    if (headless_) {
+        writeUtf8(stdout, text);
+        if (!stayOnLine) std::fputc('\n', stdout);
+        stdoutLineOpen_ = stayOnLine;
+    }
+    letMessagesThrough();
+    const int width = main_->drawText(fromLatin1(text), static_cast<int>(std::lround(printX_)),
+                                      static_cast<int>(std::lround(printY_)));
+    if (stayOnLine) {
+        printX_ += width;
+    } else {
+        printX_ = 0;
+        printY_ += 14;
+    }
+}
+
+bool GuiFrontend::readTypedLine(std::string& out, bool echo)
+{
+    out.clear();
+    if (headless_) {
+        std::fflush(stdout);
+        std::string line;
+        if (!std::getline(std::cin, line)) return false;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out = utf8ToLatin1IfValid(line);
+        // The typed line and its Enter, as the window would have echoed them.
+        if (echo) imprime(out, true);
+        imprime(std::string(), false);
+        return true;
+    }
+    main_->setFocus();
+    for (;;) {
+        typed_ = -1;
+        while (typed_ < 0) {
+            if (!main_->isVisible()) return false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        const char c = static_cast<char>(typed_);
+        typed_ = -1;
+        if (c == '\r') break;
+        out.push_back(c);
+        if (echo) imprime(std::string(1, c), true);
+    }
+    imprime(std::string(), false);
+    return true;
+}
+
+void GuiFrontend::messageBox(const std::string& text)
+{
+    if (headless_) {
+        writeUtf8(stdout, text);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+        return;
+    }
+    QMessageBox::information(main_.get(), QString::fromLatin1(kMainCaption), fromLatin1(text));
+}
+
+void GuiFrontend::terminate(int exitCode)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(exitCode);
+}
+
+bool GuiFrontend::saveScreenshot(const QString& path)
+{
+    QRect bounds;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows)
+        if (w->isVisible()) bounds = bounds.united(w->frameGeometry());
+    if (bounds.isEmpty()) bounds = main_->geometry();
+    QImage shot(bounds.size(), QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    QPainter p(&shot);
+    auto paint = [&](QWidget* w) { p.drawPixmap(w->geometry().topLeft() - bounds.topLeft(), w->grab()); };
+    paint(main_.get());
+    for (QWidget* w : windows)
+        if (w != main_.get() && w->isVisible()) paint(w);
+    p.end();
+    return shot.save(path, "PNG");
+}
+
+}  // namespace zx

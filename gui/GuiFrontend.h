@@ -1,0 +1,52 @@
+#pragma once
+// The Qt front end: FORM0, dialogs, the message pump and printing. With
+// `headless` no window is shown, printed text also goes to standard output,
+// errors go to standard error and dialogs take their first answer.
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "host/Frontend.h"
+
+namespace zx {
+
+class MainWindow;
+
+class GuiFrontend : public Frontend {
+public:
+    explicit GuiFrontend(bool headless);
+    ~GuiFrontend() override;
+
+    MainWindow& mainWindow() { return *main_; }
+    bool headless() const { return headless_; }
+
+    void showErrorBox(const std::string& text) override;
+    bool askYesNo(const std::string& text) override;
+    void letMessagesThrough() override;
+    void showMainWindow() override;
+    void resetMainWindow() override;
+    void imprime(const std::string& text, bool stayOnLine) override;
+    void setPrintPosition(double x, double y) override { printX_ = x; printY_ = y; }
+    double printX() const override { return printX_; }
+    double printY() const override { return printY_; }
+    bool readTypedLine(std::string& out, bool echo) override;
+    void messageBox(const std::string& text) override;
+    void terminate(int exitCode) override;
+
+    // Saves a picture of the visible windows (FORM0 first) as PNG.
+    bool saveScreenshot(const QString& path);
+
+
+private:
+    bool headless_;
+    std::unique_ptr<MainWindow> main_;
+    double printX_ = 0, printY_ = 0;
+    int typed_ = -1;  // last character typed into FORM0, -1 for none
+    bool stdoutLineOpen_ = false;
+};
+
+// Latin-1 bytes to a Qt string and back.
+inline QString fromLatin1(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+std::string toLatin1(const QString& s);
+
+}  // namespace zx

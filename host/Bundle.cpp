@@ -1,0 +1,86 @@
+#include "host/Bundle.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+
+#include "host/Payload.h"
+#include "host/Runtime.h"
+#include "host/Text.h"
+
+namespace zx {
+
+bool readWholeFile(const std::string& path, std::string& bytes)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return !file.bad();
+}
+
+namespace {
+
+// The program file as source lines, split as the runtime splits them.
+std::vector<std::string> programLinesOf(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::string latin1 = utf8ToLatin1IfValid(bytes);
+    std::string line;
+    for (size_t i = 0; i < latin1.size(); ++i) {
+        const char c = latin1[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(std::move(line));
+            line.clear();
+            if (c == '\r' && i + 1 < latin1.size() && latin1[i + 1] == '\n') ++i;
+        } else {
+            line.push_back(c);
+        }
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+}  // namespace
+
+bool writeBundle(const std::string& runtimeExecutable, const std::string& programFile,
+                 const std::string& output, std::string& error)
+{
+    std::string program;
+    if (!readWholeFile(programFile, program)) {
+        error = "cannot read " + programFile + ": " + std::strerror(errno);
+        return false;
+    }
+    std::string runtime;
+    if (!readWholeFile(runtimeExecutable, runtime)) {
+        error = "cannot read the runtime " + runtimeExecutable;
+        return false;
+    }
+    if (auto carried = parseAppendedProgram(runtime)) runtime.resize(carried->startOffset);
+
+    std::string payload;
+    int badLine = 0;
+    if (!encodePayload(programLinesOf(program), payload, badLine)) {
+        error = badLine > 0 ? programFile + ":" + std::to_string(badLine)
+                                  + ": this line holds a character (0x00 or 0x17) that cannot be bundled"
+                            : programFile + ": the program is too large to bundle";
+        return false;
+    }
+    std::ofstream out(output, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        error = "cannot write " + output + ": " + std::strerror(errno);
+        return false;
+    }
+    out.write(runtime.data(), static_cast<std::streamsize>(runtime.size()));
+    out.write(payload.data(), static_cast<std::streamsize>(payload.size()));
+    out.close();
+    if (!out) {
+        error = "cannot write " + output;
+        return false;
+    }
+    ::chmod(output.c_str(), 0755);
+    return true;
+}
+
+}  // namespace zx

@@ -1,0 +1,459 @@
+// The statements that steer the run: jumps and subroutines, IF, the loops,
+// SELECT/CASE, STOP, END, TERMINATE, WAIT, DISPLAY and CHAIN.
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+#include "host/CoreStatements.h"
+#include "host/Frontend.h"
+#include "host/Runtime.h"
+#include "host/Text.h"
+#include "values/Evaluator.h"
+#include "values/NumberText.h"
+#include "values/VariableStore.h"
+
+namespace zx {
+
+namespace {
+
+// Resolves the label named after the keyword (not trimmed), caching the line.
+bool jumpTarget(Runtime& rt, LineInfo& line, size_t keywordLength, int& target)
+{
+    if (line.cachedTarget >= 0) {
+        target = line.cachedTarget;
+        return true;
+    }
+    if (!rt.labels.Is_Label(std::string_view(line.upper).substr(keywordLength), target)) return false;
+    line.cachedTarget = target;
+    return true;
+}
+
+void gotoStatement(Runtime& rt, LineInfo& line)
+{
+    int target;
+    if (!jumpTarget(rt, line, 5, target)) {
+        rt.reportError(56);
+        return;
+    }
+    rt.currentLine = target;
+}
+
+void gosubStatement(Runtime& rt, LineInfo& line)
+{
+    int target;
+    if (!jumpTarget(rt, line, 6, target)) {
+        rt.reportError(56);
+        return;
+    }
+    rt.gosubStack.push_back(rt.currentLine);
+    rt.currentLine = target;
+}
+
+void returnStatement(Runtime& rt, LineInfo&)
+{
+    if (!rt.gosubStack.empty()) {
+        rt.currentLine = rt.gosubStack.back();
+        rt.gosubStack.pop_back();
+    } else if (rt.inEventHandler) {
+        if (rt.onHandlerReturn) rt.onHandlerReturn(rt);
+        rt.stopRun = true;
+        rt.inEventHandler = false;
+    } else {
+        rt.reportError(83);
+    }
+}
+
+// ---- IF ------------------------------------------------------------------
+
+// The condition sits in argument slot 0; a one-line IF keeps its THEN text.
+struct IfData : StatementData {
+    bool oneLine = false;
+    std::string thenText;
+};
+
+IfData& ifData(LineInfo& line)
+{
+    if (!line.data) {
+        auto d = std::make_unique<IfData>();
+        size_t then = line.upper.find("THEN ");
+        if (then != std::string::npos) {
+            d->oneLine = true;
+            line.args[0] = then > 3 ? line.written.substr(3, then - 3) : std::string();
+            d->thenText = line.written.substr(then + 5);
+        } else {
+            line.args[0] = line.written.substr(3);
+        }
+        line.data = std::move(d);
+    }
+    return *line.dataAs<IfData>();
+}
+
+void ifStatement(Runtime& rt, LineInfo& line)
+{
+    IfData& d = ifData(line);
+    bool holds;
+    if (!rt.conditionArg(line, 0, holds)) {
+        rt.reportError(33);
+        return;
+    }
+    if (d.oneLine) {
+        if (!holds) return;
+        if (!line.thenPart) line.thenPart = rt.lineInfoFor(d.thenText);
+        rt.runAgain = true;
+        rt.current = line.thenPart;
+        return;
+    }
+    if (holds) return;
+    int e = rt.blocks.ifAtLine[static_cast<size_t>(rt.currentLine)];
+    if (e < 0) {
+        rt.reportError(34);
+        return;
+    }
+    const IfEntry& entry = rt.blocks.ifs[static_cast<size_t>(e)];
+    rt.currentLine = entry.elseLine != 0 ? entry.elseLine : entry.endIfLine;
+}
+
+// Block partners are looked up by line; a line run outside the program (the
+// THEN part of a one-line IF) has the index of its IF line.
+int entryAt(const std::vector<int>& at, int line)
+{
+    return line >= 0 && static_cast<size_t>(line) < at.size() ? at[static_cast<size_t>(line)] : -1;
+}
+
+void elseStatement(Runtime& rt, LineInfo&)
+{
+    int e = entryAt(rt.blocks.elseAtLine, rt.currentLine);
+    if (e < 0) {
+        rt.reportError(65);
+        return;
+    }
+    rt.currentLine = rt.blocks.ifs[static_cast<size_t>(e)].endIfLine;
+}
+
+// ---- FOR / NEXT -------------------------------------------------------------
+
+// Argument slots: 0 start, 1 end, 2 step; the variable name is kept apart.
+struct ForData : StatementData {
+    std::string variable;
+};
+
+ForData& forData(LineInfo& line)
+{
+    if (!line.data) {
+        auto d = std::make_unique<ForData>();
+        const std::string& u = line.upper;
+        size_t eq = u.find('=');
+        size_t to = u.find(" TO ");
+        if (eq == std::string::npos) line.prepError = 25;
+        else if (to == std::string::npos) line.prepError = 26;
+        else {
+            d->variable = trim(std::string_view(u).substr(4, eq > 4 ? eq - 4 : 0));
+            line.args[0] = to > eq ? trim(std::string_view(u).substr(eq + 1, to - eq - 1)) : std::string();
+            size_t step = u.find("STEP ");
+            size_t endFrom = to + 4;
+            if (step != std::string::npos) {
+                line.args[1] = step > endFrom ? trim(std::string_view(u).substr(endFrom, step - endFrom)) : std::string();
+                line.args[2] = trim(std::string_view(u).substr(step + 5));
+            } else {
+                line.args[1] = trim(std::string_view(u).substr(endFrom));
+                line.args[2] = "1";
+            }
+        }
+        line.data = std::move(d);
+    }
+    return *line.dataAs<ForData>();
+}
+
+void forStatement(Runtime& rt, LineInfo& line)
+{
+    ForData& d = forData(line);
+    if (line.prepError) {
+        rt.reportError(line.prepError);
+        return;
+    }
+    VariableStore& store = rt.store();
+    const int slot = store.find(d.variable);
+    if (slot == 0) {
+        rt.reportError(28);
+        return;
+    }
+    const int kind = store.kind(slot);
+    if (kind != 1 && kind != 3) {
+        rt.reportError(41);
+        return;
+    }
+    double start;
+    if (!rt.numericArg(line, 0, start)) {
+        rt.reportError(42);
+        return;
+    }
+    if (kind == 1) store.setInt(slot, roundToInt32(start));
+    else store.setReal(slot, start);
+    int e = entryAt(rt.blocks.forAtLine, rt.currentLine);
+    if (e < 0) {
+        rt.reportError(42);
+        return;
+    }
+    ForEntry& entry = rt.blocks.fors[static_cast<size_t>(e)];
+    if (entry.name != d.variable) entry.name = d.variable;
+    entry.type = kind;
+    entry.slot = slot;
+    double end, step;
+    if (!rt.numericArg(line, 1, end)) {
+        rt.reportError(44);
+        return;
+    }
+    entry.end = end;
+    if (!rt.numericArg(line, 2, step)) {
+        rt.reportError(45);
+        return;
+    }
+    entry.step = step;
+}
+
+void nextStatement(Runtime& rt, LineInfo& line)
+{
+    VariableStore& store = rt.store();
+    const int slot = line.cachedTarget > 0 ? line.cachedTarget : store.find(line.args[0]);
+    if (slot == 0) {
+        rt.reportError(28);
+        return;
+    }
+    line.cachedTarget = slot;
+    int e = entryAt(rt.blocks.nextAtLine, rt.currentLine);
+    if (e < 0) {
+        rt.reportError(58);
+        return;
+    }
+    ForEntry& entry = rt.blocks.fors[static_cast<size_t>(e)];
+    if (entry.name != line.args[0]) {
+        rt.reportError(58);
+        return;
+    }
+    double value;
+    if (entry.type == 1) {
+        const int32_t next = static_cast<int32_t>(static_cast<uint32_t>(store.getInt(slot))
+                                                  + static_cast<uint32_t>(roundToInt32(entry.step)));
+        store.setInt(slot, next);
+        value = next;
+    } else {
+        value = store.getReal(slot) + entry.step;
+        store.setReal(slot, value);
+    }
+    const bool again = entry.step > 0 ? value <= entry.end : value >= entry.end;
+    if (again) rt.currentLine = entry.forLine;
+}
+
+// EXIT_FOR, EXIT_WHILE, EXIT_REPEAT: the innermost block of the text around the line.
+template <class Entry>
+void exitBlock(Runtime& rt, const std::vector<Entry>& entries, int Entry::*open, int Entry::*close, int error)
+{
+    const Entry* best = nullptr;
+    for (const Entry& e : entries) {
+        if (e.*open < rt.currentLine && rt.currentLine < e.*close
+            && (!best || e.*close - e.*open < best->*close - best->*open))
+            best = &e;
+    }
+    if (!best) {
+        rt.reportError(error);
+        return;
+    }
+    rt.currentLine = best->*close;
+}
+
+void exitFor(Runtime& rt, LineInfo&) { exitBlock(rt, rt.blocks.fors, &ForEntry::forLine, &ForEntry::nextLine, 94); }
+void exitWhile(Runtime& rt, LineInfo&)
+{
+    exitBlock(rt, rt.blocks.whiles, &WhileEntry::whileLine, &WhileEntry::endWhileLine, 95);
+}
+void exitRepeat(Runtime& rt, LineInfo&)
+{
+    exitBlock(rt, rt.blocks.repeats, &RepeatEntry::repeatLine, &RepeatEntry::untilLine, 96);
+}
+
+// ---- WHILE / REPEAT -----------------------------------------------------------
+
+// WHILE and UNTIL: the condition is the text as written after the keyword.
+void prepareCondition(LineInfo& line)
+{
+    if (!line.data) {
+        line.args[0] = line.written.size() > 6 ? line.written.substr(6) : std::string();
+        line.data = std::make_unique<StatementData>();
+    }
+}
+
+void whileStatement(Runtime& rt, LineInfo& line)
+{
+    rt.letMessagesThrough();
+    prepareCondition(line);
+    bool holds;
+    if (!rt.conditionArg(line, 0, holds)) {
+        rt.reportError(33);
+        return;
+    }
+    if (holds) return;
+    int e = entryAt(rt.blocks.whileAtLine, rt.currentLine);
+    if (e < 0) {
+        rt.reportError(66);
+        return;
+    }
+    rt.currentLine = rt.blocks.whiles[static_cast<size_t>(e)].endWhileLine;
+}
+
+void endWhile(Runtime& rt, LineInfo&)
+{
+    int e = entryAt(rt.blocks.endWhileAtLine, rt.currentLine);
+    if (e < 0) {
+        rt.reportError(106);
+        return;
+    }
+    rt.currentLine = rt.blocks.whiles[static_cast<size_t>(e)].whileLine - 1;
+}
+
+void untilStatement(Runtime& rt, LineInfo& line)
+{
+    rt.letMessagesThrough();
+    prepareCondition(line);
+    bool holds;
+    if (!rt.conditionArg(line, 0, holds)) {
+        rt.reportError(33);
+        return;
+    }
+    rt.letMessagesThrough();
+    if (holds) return;
+    int e = entryAt(rt.blocks.untilAtLine, rt.currentLine);
+    if (e < 0) {
+        rt.reportError(67);
+        return;
+    }
+    rt.currentLine = rt.blocks.repeats[static_cast<size_t>(e)].repeatLine;
+}
+
+// ---- SELECT / CASE --------------------------------------------------------------
+
+void selectStatement(Runtime& rt, LineInfo& line)
+{
+    double value;
+    if (!rt.numericArg(line, 0, value)) {
+        rt.reportError(29);
+        return;
+    }
+    const int32_t n = roundToInt32(value);
+    int e = entryAt(rt.blocks.selectAtLine, rt.currentLine);
+    if (e < 0) {
+        rt.reportError(64);
+        return;
+    }
+    const SelectEntry& entry = rt.blocks.selects[static_cast<size_t>(e)];
+    for (size_t k = 0; k < entry.caseValues.size(); ++k) {
+        if (entry.caseValues[k] == n) {
+            rt.currentLine = entry.caseLines[k];
+            return;
+        }
+    }
+    rt.currentLine = entry.endSelectLine;
+}
+
+void caseStatement(Runtime& rt, LineInfo&)
+{
+    int e = entryAt(rt.blocks.caseAtLine, rt.currentLine);
+    if (e < 0) {
+        rt.reportError(64);
+        return;
+    }
+    rt.currentLine = rt.blocks.selects[static_cast<size_t>(e)].endSelectLine;
+}
+
+// ---- program-level statements --------------------------------------------------------
+
+void stopStatement(Runtime& rt, LineInfo&)
+{
+    const std::string line = std::to_string(rt.currentSourceLine());
+    const std::string question = rt.messageLanguage() == 2
+        ? "STOP en ligne " + line + ". Continue ou Non ?"
+        : "STOP at line " + line + ". Continue or Not ?";
+    if (!rt.frontend.askYesNo(question)) rt.reportError(61);
+}
+
+void endStatement(Runtime& rt, LineInfo&) { rt.stopRun = true; }
+
+void terminateStatement(Runtime& rt, LineInfo&)
+{
+    if (rt.trace.isOn()) rt.trace.close();
+    if (!rt.standAlone) rt.Send_To_Editor("-2/Close");
+    rt.stopRun = true;
+    rt.frontend.terminate(rt.hadUntrappedError ? 1 : 0);
+}
+
+void waitStatement(Runtime& rt, LineInfo& line)
+{
+    rt.letAllMessagesThrough();
+    double value;
+    if (!rt.numericArg(line, 0, value)) {
+        rt.reportError(29);
+        return;
+    }
+    const double n = std::trunc(value);
+    if (!(n >= 1 && n <= 30000)) {
+        rt.reportError(57);
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(n)));
+}
+
+void displayStatement(Runtime& rt, LineInfo&) { rt.letAllMessagesThrough(); }
+
+void chainStatement(Runtime& rt, LineInfo& line)
+{
+    std::string name;
+    if (!rt.stringArg(line, 0, name)) {
+        rt.reportError(52);
+        return;
+    }
+    if (toUpperAscii(Extract_Right(name, 4)) != ".BAS") name += ".bas";
+    std::ifstream file(name, std::ios::binary);
+    std::string text;
+    if (file) text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (!file || file.bad()) {
+        rt.reportError(99);
+        return;
+    }
+    rt.loadSource(text);
+    rt.frontend.showMainWindow();
+    rt.standAlone = true;
+    rt.lastLine = 0;
+    rt.currentLine = 9999999;
+    rt.startPending = true;
+}
+
+}  // namespace
+
+void registerControlFlowStatements()
+{
+    Runtime::registerHandler(Stmt::K_GOTO, gotoStatement);
+    Runtime::registerHandler(Stmt::K_GOSUB, gosubStatement);
+    Runtime::registerHandler(Stmt::K_RETURN, returnStatement);
+    Runtime::registerHandler(Stmt::K_IF, ifStatement);
+    Runtime::registerHandler(Stmt::K_ELSE, elseStatement);
+    Runtime::registerHandler(Stmt::K_FOR, forStatement);
+    Runtime::registerHandler(Stmt::K_NEXT, nextStatement);
+    Runtime::registerHandler(Stmt::K_EXIT_FOR, exitFor);
+    Runtime::registerHandler(Stmt::K_WHILE, whileStatement);
+    Runtime::registerHandler(Stmt::K_END_WHILE, endWhile);
+    Runtime::registerHandler(Stmt::K_EXIT_WHILE, exitWhile);
+    Runtime::registerHandler(Stmt::K_UNTIL, untilStatement);
+    Runtime::registerHandler(Stmt::K_EXIT_REPEAT, exitRepeat);
+    Runtime::registerHandler(Stmt::K_SELECT, selectStatement);
+    Runtime::registerHandler(Stmt::K_CASE, caseStatement);
+    Runtime::registerHandler(Stmt::K_STOP, stopStatement);
+    Runtime::registerHandler(Stmt::K_END, endStatement);
+    Runtime::registerHandler(Stmt::K_TERMINATE, terminateStatement);
+    Runtime::registerHandler(Stmt::K_WAIT, waitStatement);
+    Runtime::registerHandler(Stmt::K_DISPLAY, displayStatement);
+    Runtime::registerHandler(Stmt::K_CHAIN, chainStatement);
+}
+
+}  // namespace zx

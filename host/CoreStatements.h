@@ -1,0 +1,13 @@
+#pragma once
+// Registration of the statement handlers that live in the interpreter core.
+
+namespace zx {
+
+void registerErrorStatements();
+void registerControlFlowStatements();
+void registerValueStatements();
+void registerPrintStatements();
+// Registers all of the above once.
+void registerCoreStatements();
+
+}  // namespace zx

@@ -1,0 +1,91 @@
+#include "host/EditorLink.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QtEndian>
+#include <unistd.h>
+
+namespace zx {
+
+QString editorSocketName()
+{
+    return QStringLiteral("zoltravex-runtime-%1").arg(static_cast<qulonglong>(::getuid()));
+}
+
+QByteArray encodeFrame(quint32 id, const QByteArray& bytes)
+{
+    QByteArray frame(8, '\0');
+    qToLittleEndian<quint32>(id, frame.data());
+    qToLittleEndian<quint32>(static_cast<quint32>(bytes.size()), frame.data() + 4);
+    return frame + bytes;
+}
+
+EditorLink::EditorLink(QObject* parent) : QObject(parent), server_(new QLocalServer(this))
+{
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_, &QLocalServer::newConnection, this, &EditorLink::acceptConnection);
+}
+
+EditorLink::~EditorLink() = default;
+
+bool EditorLink::listen(QString* error)
+{
+    const QString name = editorSocketName();
+    if (server_->listen(name)) return true;
+    // A name left behind by a runtime that died: take it over, unless one answers.
+    QLocalSocket probe;
+    probe.connectToServer(name);
+    if (probe.waitForConnected(200)) {
+        if (error) *error = QStringLiteral("another runtime is already listening on %1").arg(name);
+        return false;
+    }
+    QLocalServer::removeServer(name);
+    if (server_->listen(name)) return true;
+    if (error) *error = server_->errorString();
+    return false;
+}
+
+bool EditorLink::hasEditor() const
+{
+    return editor_ && editor_->state() == QLocalSocket::ConnectedState;
+}
+
+void EditorLink::acceptConnection()
+{
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        // The newest connection is the editor; an older one is let go.
+        if (editor_) editor_->disconnectFromServer();
+        editor_ = socket;
+        buffer_.clear();
+        connect(socket, &QLocalSocket::readyRead, this, &EditorLink::readFrames);
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
+
+void EditorLink::readFrames()
+{
+    if (!editor_) return;
+    buffer_ += editor_->readAll();
+    while (buffer_.size() >= 8) {
+        const quint32 id = qFromLittleEndian<quint32>(buffer_.constData());
+        const quint32 length = qFromLittleEndian<quint32>(buffer_.constData() + 4);
+        if (length > kMaxFrameLength) {
+            buffer_.clear();
+            editor_->disconnectFromServer();
+            return;
+        }
+        if (static_cast<quint64>(buffer_.size()) < 8ull + length) return;
+        QByteArray bytes = buffer_.mid(8, static_cast<qsizetype>(length));
+        buffer_.remove(0, 8 + static_cast<qsizetype>(length));
+        if (id == kProgramFrame && onProgram) onProgram(bytes);
+    }
+}
+
+void EditorLink::send(const std::string& text)
+{
+    if (!hasEditor()) return;
+    editor_->write(encodeFrame(kTextFrame, QByteArray(text.data(), static_cast<qsizetype>(text.size()))));
+    editor_->flush();
+}
+
+}  // namespace zx

@@ -1,0 +1,186 @@
+// The numbered messages of the language, English and French, as Latin-1 bytes.
+#include "host/ErrorMessages.h"
+
+#include <array>
+#include <cstddef>
+
+namespace zx {
+namespace {
+
+struct MessagePair {
+    const char* english;
+    const char* french;
+    bool takesDetail;
+};
+
+// Indexed by error number; 0 and 1 are unused.
+constexpr std::array<MessagePair, 150> kMessages = {{
+    {nullptr, nullptr, false},
+    {nullptr, nullptr, false},
+    /*   2 */ {"More IF than Allowed Number", "Plus de IF que le Nombre Autoris\xe9", false},
+    /*   3 */ {"More ELSE than Allowed Number", "Plus de ELSE que le Nombre Autoris\xe9", false},
+    /*   4 */ {"More END_IF than Allowed Number", "Plus de END_IF que le Nombre Autoris\xe9", false},
+    /*   5 */ {"More END_IF than IF", "Plus de END_IF que de IF", false},
+    /*   6 */ {"More IF than END_IF", "Plus de IF que de END_IF", false},
+    /*   7 */ {"More ELSE than IF", "Plus de ELSE que de IF", false},
+    /*   8 */ {"More ELSE than END_IF", "Plus de ELSE que de END_IF", false},
+    /*   9 */ {"More NEXT than FOR", "Plus de NEXT que de FOR", false},
+    /*  10 */ {"More FOR than NEXT", "Plus de FOR que de NEXT", false},
+    /*  11 */ {"More Loops FOR/NEXT than Allowed Number", "Plus de Boucles FOR/NEXT que le Nombre Autoris\xe9", false},
+    /*  12 */ {"More END_WHILE than WHILE", "Plus de END_WHILE que de WHILE", false},
+    /*  13 */ {"More WHILE than END_WHILE", "Plus de WHILE que de END_WHILE", false},
+    /*  14 */ {"More Loops WHILE/END_WHILE than Allowed Number", "Plus de Boucles WHILE/END_WHILE que le Nombre Autoris\xe9", false},
+    /*  15 */ {"More Loops REPEAT/UNTIL than Allowed Number", "Plus de Boucles REPEAT/UNTIL que le Nombre Autoris\xe9", false},
+    /*  16 */ {"More UNTIL than REPEAT", "Plus de UNTIL que de REPEAT", false},
+    /*  17 */ {"More REPEAT than UNTIL", "Plus de REPEAT que de UNTIL", false},
+    /*  18 */ {"More END_SELECT than SELECT", "Plus de END_SELECT que de SELECT", false},
+    /*  19 */ {"More SELECT than END_SELECT", "Plus de SELECT que de END_SELECT", false},
+    /*  20 */ {"More Structures SELECT/END_SELECT than Allowed Number", "Plus de Structures SELECT/END_SELECT que le Nombre Autoris\xe9", false},
+    /*  21 */ {"More CASE than Allowed Number", "Plus de CASE que le Nombre Autoris\xe9", false},
+    /*  22 */ {"Error in Value after CASE", "Erreur dans la Valeur apr\xe8s CASE", false},
+    /*  23 */ {"Two CASE with the Same Value", "Deux CASE avec la M\xeame Valeur", false},
+    /*  24 */ {"Not Correct Expression : Error in Parameter Number", "Expression Incorrecte : Erreur dans le Nombre de Param\xe8tres", false},
+    /*  25 */ {"\"=\" is Missing", "Il manque \"=\"", false},
+    /*  26 */ {"\"TO\" Is Missing", "Il manque \"TO\"", false},
+    /*  27 */ {"Illegal Variable Name", "Nom de Variable Incorrect", false},
+    /*  28 */ {"Not Defined Variable (DIM)", "Variable Non D\xe9" "clar\xe9" "e (DIM)", false},
+    /*  29 */ {"Not Correct Arithmetic Expression : ", "Expression Arithm\xe9tique Incorrecte : ", true},
+    /*  30 */ {"Array Index OverFlow Or UnderFlow", "Indice de Tableau Hors Limites", false},
+    /*  31 */ {"Not Correct Expression in Variable Index of Array", "Expression Incorrecte dans une Variable Indexant un Tableau", false},
+    /*  32 */ {"Illegal Instruction", "Instruction Inconnue", false},
+    /*  33 */ {"Not Correct Logical Expression : ", "Expression Logique Incorrecte : ", true},
+    /*  34 */ {"No Corresponding END_IF Found", "END_IF Correspondant Introuvable", false},
+    /*  35 */ {"Name Already Defined", "Nom D\xe9j\xe0 D\xe9" "fini", false},
+    /*  36 */ {"Too Many Dimensions in Array Variable", "Trop de Dimensions dans un Tableau", false},
+    /*  37 */ {"Used Name is a Function Name", "Le Nom Utilis\xe9 est R\xe9serv\xe9 pour une Fonction", false},
+    /*  38 */ {"Not Correct Array Size", "Taille de Tableau Incorrecte", false},
+    /*  39 */ {"Allowed Capacity of Array Exceeded", "D\xe9passement de la Capacit\xe9 Autoris\xe9" "e du Tableau", false},
+    /*  40 */ {"More Variables than Allowed Number", "Plus de Variables que le Nombre Autoris\xe9", false},
+    /*  41 */ {"Loop FOR/NEXT : Variable Must Be Simple Integer or Simple Real", "Boucle FOR/NEXT : la Variable Doit Etre un Entier Simple ou R\xe9" "el Simple", false},
+    /*  42 */ {"Loop FOR/NEXT : Not Correct START Expression : ", "Boucle FOR/NEXT : Expression START Incorrecte : ", true},
+    /*  43 */ {"Error in Loop FOR/NEXT", "Erreur dans la Boucle FOR/NEXT", false},
+    /*  44 */ {"Loop FOR/NEXT : Not Correct END Expression : ", "Boucle FOR/NEXT : Expression END Incorrecte : ", true},
+    /*  45 */ {"Loop FOR/NEXT : Not Correct STEP Expression : ", "Boucle FOR/NEXT : Expression STEP Incorrecte : ", true},
+    /*  46 */ {"Not Correct Expression in OBJECT Number : ", "Expression Incorrecte dans le Num\xe9ro d'OBJET : ", true},
+    /*  47 */ {"OBJECT Number Out Of Range", "Num\xe9ro d'OBJET Hors Limites", false},
+    /*  48 */ {"Not Correct Expression", "Expression Incorrecte", false},
+    /*  49 */ {"System Not Able to PLAY a Sound", "Le Syst\xe8me Ne Permet Pas de Jouer un Son", false},
+    /*  50 */ {"Not Successful Command For This Kind of OBJECT", "Commande Non Applicable Pour Ce Type d'OBJET", false},
+    /*  51 */ {"OBJECT Does Not Exist (Not Created)", "L'OBJET N'existe Pas (Pas Cr\xe9\xe9)", false},
+    /*  52 */ {"Not Correct String Expression : ", "Expression String Incorrecte : ", true},
+    /*  53 */ {"Not Correct Expression in 3D OBJECT Number : ", "Expression Incorrecte dans le Num\xe9ro d'OBJET 3D : ", true},
+    /*  54 */ {"Not Correct Expression in SPRITE Number : ", "Expression Incorrecte dans le Num\xe9ro de SPRITE : ", true},
+    /*  55 */ {"Not Correct Expression in FILE Number : ", "Expression Incorrecte dans le Num\xe9ro de FICHIER : ", true},
+    /*  56 */ {"Not A Legal Label", "Label Non Valide", false},
+    /*  57 */ {"WAIT Value Must Be Between 1 and 30000", "WAIT Doit Etre entre 1 et 30000", false},
+    /*  58 */ {"Loop FOR/NEXT : Error in the Structure", "Boucle FOR/NEXT : Erreur dans la Structure", false},
+    /*  59 */ {"No DATA Found", "Pas trouv\xe9 de DATA", false},
+    /*  60 */ {"Out Of Data", "Plus aucune Donn\xe9" "e", false},
+    /*  61 */ {"STOP", "STOP", false},
+    /*  62 */ {"OBJECT Already Defined", "OBJET D\xe9j\xe0 D\xe9" "fini", false},
+    /*  63 */ {"Value Must Be Between -2000 and 2000", "La Valeur Doit Etre Comprise entre -2000 et 2000", false},
+    /*  64 */ {"Error in SELECT / END_SELECT Structure", "Erreur dans la Structure SELECT / END_SELECT", false},
+    /*  65 */ {"No Corresponding END_IF Found", "Pas trouv\xe9 de END_IF Correspondant", false},
+    /*  66 */ {"No Corresponding END_WHILE Found", "Pas trouv\xe9 de END_WHILE Correspondant", false},
+    /*  67 */ {"No Corresponding REPEAT Found", "Pas trouv\xe9 de REPEAT Correspondant", false},
+    /*  68 */ {"Label Defined Twice", "Label D\xe9" "fini Deux Fois", false},
+    /*  69 */ {"More LABELS than Allowed Number", "Plus de LABELS que le Nombre Autoris\xe9", false},
+    /*  70 */ {"Label Not Defined (LABEL)", "Label Non D\xe9" "clar\xe9 (LABEL)", false},
+    /*  71 */ {"More GOSUB than Allowed Number", "Plus de GOSUB que le Nombre Autoris\xe9", false},
+    /*  72 */ {"Value Must Be Between 1 and 2000", "La Valeur Doit Etre Comprise entre 1 et 2000", false},
+    /*  73 */ {"Value Must Be Between 1 and 30", "La Valeur Doit Etre Comprise entre 1 et 30", false},
+    /*  74 */ {"Value Must Be Between 1 and 20", "La Valeur Doit Etre Comprise entre 1 et 20", false},
+    /*  75 */ {"Value Must Be Between 0 and 255", "La Valeur Doit Etre Comprise entre 0 et 255", false},
+    /*  76 */ {"3D OBJECT Number Out Of Range", "Num\xe9ro d'OBJET 3D Hors Limites", false},
+    /*  77 */ {"SPRITE Number Out Of Range", "Num\xe9ro de SPRITE Hors Limites", false},
+    /*  78 */ {"FILE Number Out Of Range", "Num\xe9ro de FICHIER Hors Limites", false},
+    /*  79 */ {"Zero or Negative Value", "Valeur Nulle ou N\xe9gative", false},
+    /*  80 */ {"No SCENE3D to Receive this 3D OBJECT", "Aucun SCENE3D pour Recevoir cet OBJET 3D", false},
+    /*  81 */ {"No SCENE3D is Created", "Aucun SCENE3D n'est Cr\xe9\xe9", false},
+    /*  82 */ {"3D OBJECT Already Defined", "L'OBJET 3D Existe D\xe9j\xe0", false},
+    /*  83 */ {"RETURN Without GOSUB", "RETURN Sans GOSUB", false},
+    /*  84 */ {"FORM0 Cannot Be Deleted", "FORM0 Ne Peut Pas Etre Supprim\xe9", false},
+    /*  85 */ {"OBJECT is a 2D TARGET and Cannot Be Deleted", "L'OBJET est une CIBLE 2D et Ne Peut Pas Etre Supprim\xe9", false},
+    /*  86 */ {"OBJECT is a COMMAND TARGET and Cannot Be Deleted", "L'OBJET est une CIBLE des COMMANDES et Ne Peut Pas Etre Supprim\xe9", false},
+    /*  87 */ {"OBJECT is a PRINT TARGET and Cannot Be Deleted", "L'OBJET est une CIBLE des AFFICHAGES et Ne Peut Pas Etre Supprim\xe9", false},
+    /*  88 */ {"An OBJECT Cannot Be Father Of Itself", "Un OBJET Ne Peut Etre son P\xe8re", false},
+    /*  89 */ {"Impossible to Link", "Impossible \xe0 Relier", false},
+    /*  90 */ {"No SCENE2D to Receive this SPRITE", "Aucun SCENE2D pour Recevoir ce SPRITE", false},
+    /*  91 */ {"SPRITE Number Already Defined", "Num\xe9ro de SPRITE D\xe9j\xe0 D\xe9" "fini", false},
+    /*  92 */ {"3D OBJECT Does Not Exist (Not Created)", "L'OBJET 3D N'existe Pas (Pas Cr\xe9\xe9)", false},
+    /*  93 */ {"FILE Does Not Exist (Not Created)", "Le FICHIER N'existe Pas (Pas Cr\xe9\xe9)", false},
+    /*  94 */ {"No Loop FOR / NEXT", "Pas de Boucle FOR / NEXT", false},
+    /*  95 */ {"No Loop WHILE / END_WHILE", "Pas de Boucle WHILE / END_WHILE", false},
+    /*  96 */ {"No Loop REPEAT / UNTIL", "Pas de Boucle REPEAT / UNTIL", false},
+    /*  97 */ {"Impossible to Execute", "Impossible d'Executer", false},
+    /*  98 */ {"Not Successful Command For This Kind of 3D OBJECT", "Commande Non Applicable Pour Ce Type d'OBJET 3D", false},
+    /*  99 */ {"Impossible to Load the FILE", "Impossible de Charger le FICHIER", false},
+    /* 100 */ {"A 3D OBJECT Cannot Be Chained To Itself", "Un OBJECT 3D Ne Peut Etre Chain\xe9 \xe0 Lui-M\xeame", false},
+    /* 101 */ {"3D OBJECT Is Already Chained", "L'OBJET 3D Est D\xe9j\xe0 Chain\xe9", false},
+    /* 102 */ {"Impossible To Create Directory", "Impossible De Cr\xe9" "er le R\xe9pertoire", false},
+    /* 103 */ {"FILE Number Not Used For Reading", "Num\xe9ro de FICHIER Pas Utilis\xe9 Pour la Lecture", false},
+    /* 104 */ {"3D OBJECT Cannot Be Deleted : Has One or Several Children", "L'OBJET 3D Ne Peut Etre Supprim\xe9: Il a Un ou Plusieurs Fils", false},
+    /* 105 */ {"Impossible to Save to the FILE", "Impossible de Sauvegarder dans le FICHIER", false},
+    /* 106 */ {"No Corresponding WHILE Found", "Pas trouv\xe9 de WHILE Correspondant", false},
+    /* 107 */ {"Excel Not Running", "Excel Non D\xe9marr\xe9", false},
+    /* 108 */ {"FILE Number Not Defined", "Num\xe9ro de FICHIER Non D\xe9" "fini", false},
+    /* 109 */ {"FILE Number Not Used For Writing", "Num\xe9ro de FICHIER Pas Utilis\xe9 Pour l'Ecriture", false},
+    /* 110 */ {"Excel Already Running", "Excel D\xe9j\xe0 D\xe9marr\xe9", false},
+    /* 111 */ {"Impossible To Run Excel", "Impossible De D\xe9marrer Excel", false},
+    /* 112 */ {"No FILE Opened", "Aucun FICHIER Ouvert", false},
+    /* 113 */ {"FILE Already Exists", "Le FICHIER Existe D\xe9j\xe0", false},
+    /* 114 */ {"SPRITE Does Not Exist (Not Created)", "Le SPRITE N'existe Pas (Pas Cr\xe9\xe9)", false},
+    /* 115 */ {"Parallel Port is Already ON", "Le Port Parall\xe8le est D\xe9j\xe0 Ouvert", false},
+    /* 116 */ {"Inpout32.dll Is Not Ready", "Inpout32.dll N'est Pas En Service", false},
+    /* 117 */ {"Only Chain Variable Can Be Used", "La Variable Doit Etre de Type Chain", false},
+    /* 118 */ {"Parallel Port is Not ON", "Le Port Parall\xe8le N'Est Pas Ouvert", false},
+    /* 119 */ {"Parallel Port is Already OFF", "Le Port Parall\xe8le est D\xe9j\xe0 Ferm\xe9", false},
+    /* 120 */ {"PORT Number Out Of Range", "Num\xe9ro de PORT Hors Limites", false},
+    /* 121 */ {"Value Must Be Greater Than 0 and Less Than 200", "La Valeur Doit Etre Sup\xe9rieure \xe0 0 et Inf\xe9rieure \xe0 200", false},
+    /* 122 */ {"FILE Already Used", "Le FICHIER Est D\xe9j\xe0 Utilis\xe9", false},
+    /* 123 */ {"A 3D OBJECT Cannot Point Itself", "Un OBJECT 3D Ne Peut Se Pointer Lui-M\xeame", false},
+    /* 124 */ {"3D OBJECT Has No Father Or Not This Father", "L'OBJET 3D N'a Aucun PERE ou Pas Ce PERE", false},
+    /* 125 */ {"Negative Value", "Valeur N\xe9gative", false},
+    /* 126 */ {"No Valid Mail Address", "Adresse Mail Non Valide", false},
+    /* 127 */ {"Impossible To Send Mail", "Impossible d'envoyer le Mail", false},
+    /* 128 */ {"Not Correct File Format : ", "Format de Fichier Incorrect : ", true},
+    /* 129 */ {"Value Must Be Between 1 and 32", "La Valeur Doit Etre Comprise entre 1 et 32", false},
+    /* 130 */ {"Value Must Be Between 1 and 127", "La Valeur Doit Etre Comprise entre 1 et 127", false},
+    /* 131 */ {"MIDI Output is Not ON", "La Sortie MIDI n'est pas Ouverte", false},
+    /* 132 */ {"MIDI Output is Already ON", "La Sortie MIDI est d\xe9j\xe0 Ouverte", false},
+    /* 133 */ {"Not Possible to use MIDI Output", "Impossible d'utiliser la Sortie MIDI", false},
+    /* 134 */ {"MIDI Note Out of Range", "Note MIDI Hors Limites", false},
+    /* 135 */ {"MIDI Note Type Out of Range", "Type de Note MIDI Hors Limites", false},
+    /* 136 */ {"Impossible To Load DLL", "Impossible De Charger la DLL", false},
+    /* 137 */ {"No DLL in Use", "Pas de DLL Utilis\xe9" "e", false},
+    /* 138 */ {"A DLL is Already Used", "Une DLL Est D\xe9j\xe0 Utilis\xe9" "e", false},
+    /* 139 */ {"Impossible to Remove Directory (not empty or protected)", "Impossible de D\xe9truire le R\xe9pertoire (non vide ou prot\xe9g\xe9)", false},
+    /* 140 */ {"File Extension must be .BMP or .JPG", "L'Extension de Fichier Doit Etre .BMP ou .JPG", false},
+    /* 141 */ {"Value Must Be Between -128 and 127", "La Valeur Doit Etre Comprise entre -128 et 127", false},
+    /* 142 */ {"A Root Key is Already Used", "Une Cl\xe9 Principale Est D\xe9j\xe0 Utilis\xe9" "e", false},
+    /* 143 */ {"Root Key does not exist", "La Cl\xe9 Principale n'existe Pas", false},
+    /* 144 */ {"No Root Key in Use", "Pas de Cl\xe9 Principale Utilis\xe9" "e", false},
+    /* 145 */ {"Only 1 Index Integer Array Variable Can Be Used", "La Variable Doit Etre de Type Tableau Entier 1 indice", false},
+    /* 146 */ {"TRACE Already Running", "TRACE D\xe9j\xe0 D\xe9marr\xe9", false},
+    /* 147 */ {"TRACE Not Running", "TRACE Pas D\xe9marr\xe9", false},
+    /* 148 */ {"Variable is Array", "Variable de Type Tableau", false},
+    /* 149 */ {"", "", false},
+}};
+
+}  // namespace
+
+const char* errorMessage(int number, int language)
+{
+    if (number < 2 || number >= static_cast<int>(kMessages.size()))
+        return nullptr;
+    const MessagePair& m = kMessages[static_cast<size_t>(number)];
+    return language == 2 ? m.french : m.english;
+}
+
+bool errorTakesDetail(int number)
+{
+    return number >= 2 && number < static_cast<int>(kMessages.size())
+        && kMessages[static_cast<size_t>(number)].takesDetail;
+}
+
+}  // namespace zx

@@ -1,0 +1,93 @@
+// ON_ERROR_GOTO, OFF_ERROR_GOTO, ERROR_ENGLISH, ERROR_FRENCH, TRACE_ON,
+// TRACE_OFF and LABEL.
+#include "host/CoreStatements.h"
+
+#include "host/Runtime.h"
+
+namespace zx {
+
+namespace {
+
+void onErrorGoto(Runtime& rt, LineInfo& line)
+{
+    int target;
+    if (!rt.labels.Is_Label(std::string_view(line.upper).substr(14), target)) {
+        rt.reportError(56);
+        return;
+    }
+    rt.errors.errorTrapOn = true;
+    rt.errors.errorHandlerLine = target;
+}
+
+void offErrorGoto(Runtime& rt, LineInfo&)
+{
+    rt.errors.errorTrapOn = false;
+    rt.errors.errorNumber = 0;
+    rt.errors.errorHandlerLine = 0;
+    rt.errors.errorMessage.clear();
+    rt.errors.errorLineText.clear();
+}
+
+void errorEnglish(Runtime& rt, LineInfo&) { rt.errors.messageLanguage = 1; }
+void errorFrench(Runtime& rt, LineInfo&) { rt.errors.messageLanguage = 2; }
+
+void traceOn(Runtime& rt, LineInfo& line)
+{
+    std::string path;
+    if (!rt.stringArg(line, 0, path)) {
+        rt.reportError(52);
+        return;
+    }
+    if (rt.trace.isOn()) {
+        rt.reportError(146);
+        return;
+    }
+    if (!rt.trace.open(path)) {
+        rt.reportError(105);
+        return;
+    }
+    rt.trace.write("*** TRACE ON ***");
+}
+
+void traceOff(Runtime& rt, LineInfo&)
+{
+    if (!rt.trace.isOn()) {
+        rt.reportError(147);
+        return;
+    }
+    rt.trace.write("*** TRACE OFF ***");
+    rt.trace.close();
+}
+
+void label(Runtime& rt, LineInfo& line)
+{
+    std::string list = line.args[0], name;
+    while (Extrait_Gauche_LABEL(list, name)) {
+        int existing;
+        if (rt.labels.Is_Label(name, existing)) {
+            rt.reportError(68);
+            return;
+        }
+        int found = Syntaxe_Label(name) ? Cherche_Label_Dans_Source(rt.programLines, name) : -1;
+        if (found < 0) {
+            rt.reportError(70);
+            return;
+        }
+        rt.labels.Insere_Label(name, found);
+    }
+}
+
+}  // namespace
+
+void registerErrorStatements()
+{
+    Runtime::registerHandler(Stmt::K_ON_ERROR_GOTO, onErrorGoto);
+    Runtime::registerHandler(Stmt::K_OFF_ERROR_GOTO, offErrorGoto);
+    Runtime::registerHandler(Stmt::K_ERROR_ENGLISH, errorEnglish);
+    Runtime::registerHandler(Stmt::K_ERROR_FRENCH, errorFrench);
+    Runtime::registerHandler(Stmt::K_TRACE_ON, traceOn);
+    Runtime::registerHandler(Stmt::K_TRACE_OFF, traceOff);
+    Runtime::registerHandler(Stmt::K_LABEL, label);
+}
+
+}  // namespace zx

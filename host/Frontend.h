@@ -1,0 +1,39 @@
+#pragma once
+// What the interpreter core asks of the user interface. The Qt front end
+// implements it with windows and dialogs; the console front end (tests,
+// terminals) with standard streams.
+#include <string>
+
+namespace zx {
+
+class Frontend {
+public:
+    virtual ~Frontend() = default;
+
+    // The modal error box of a stand-alone run (text is Latin-1).
+    virtual void showErrorBox(const std::string& text) = 0;
+    // STOP's Yes/No question; true unless the user answered No.
+    virtual bool askYesNo(const std::string& text) = 0;
+    // One pass over the pending window messages.
+    virtual void letMessagesThrough() = 0;
+    // Shows FORM0 (the main window).
+    virtual void showMainWindow() {}
+    // Resets FORM0's geometry, caption and drawing surface before a run.
+    virtual void resetMainWindow() {}
+    // Prints one text on the print target; `stayOnLine` keeps the position on
+    // the same line for the next print.
+    virtual void imprime(const std::string& text, bool stayOnLine) = 0;
+    // The print position on the print target, in pixels.
+    virtual void setPrintPosition(double x, double y) = 0;
+    virtual double printX() const = 0;
+    virtual double printY() const = 0;
+    // Reads one line typed by the user into FORM0 (echoed when `echo`).
+    // False when no more input can come (standard input ended): the run stops.
+    virtual bool readTypedLine(std::string& out, bool echo) = 0;
+    // A modal message box with an OK button.
+    virtual void messageBox(const std::string& text) = 0;
+    // The process must end now (TERMINATE).
+    virtual void terminate(int exitCode) = 0;
+};
+
+}  // namespace zx

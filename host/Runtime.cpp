@@ -1,0 +1,440 @@
+#include "host/Runtime.h"
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+
+#include "host/ErrorMessages.h"
+#include "host/Frontend.h"
+#include "host/StructureChecks.h"
+#include "host/Text.h"
+#include "values/Evaluator.h"
+#include "values/VariableStore.h"
+
+namespace zx {
+
+namespace {
+
+std::array<StatementHandler, kStatementCount>& handlerTable()
+{
+    static std::array<StatementHandler, kStatementCount> table{};
+    return table;
+}
+
+}  // namespace
+
+void registerCoreStatements();
+
+Runtime::Runtime(Frontend& fe)
+    : frontend(fe), store_(std::make_unique<VariableStore>()),
+      evaluator_(std::make_unique<Evaluator>(*store_, *this))
+{
+    store_->attachHost(this);
+    registerCoreStatements();
+}
+
+Runtime::~Runtime() = default;
+
+void Runtime::registerHandler(Stmt stmt, StatementHandler handler)
+{
+    handlerTable()[static_cast<size_t>(stmt)] = handler;
+}
+
+StatementHandler Runtime::handlerFor(Stmt stmt)
+{
+    return handlerTable()[static_cast<size_t>(stmt)];
+}
+
+// ---- program sources -------------------------------------------------------
+
+void Runtime::loadSource(std::string_view text)
+{
+    size_t nul = text.find('\0');
+    if (nul != std::string_view::npos) text = text.substr(0, nul);
+    std::string latin1 = utf8ToLatin1IfValid(text);
+    sourceLines.clear();
+    programLines.clear();
+    lineNumbers.clear();
+    std::string line;
+    for (size_t i = 0; i < latin1.size(); ++i) {
+        char c = latin1[i];
+        if (c == '\r' || c == '\n') {
+            sourceLines.push_back(std::move(line));
+            line.clear();
+            if (c == '\r' && i + 1 < latin1.size() && latin1[i + 1] == '\n') ++i;
+        } else {
+            line.push_back(c);
+        }
+    }
+    if (!line.empty()) sourceLines.push_back(std::move(line));
+}
+
+void stripComments(std::vector<std::string>& sourceLines, std::string_view marker)
+{
+    for (std::string& source : sourceLines) {
+        std::string text = trimLeft(source);
+        std::string upper = toUpperAscii(text);
+        if (startsWith(upper, marker)) {
+            source.clear();
+            continue;
+        }
+        if (upper.find(marker) == std::string::npos) continue;
+        bool quoted = false;
+        for (char& c : upper) {
+            if (c == '"') quoted = !quoted;
+            else if (quoted) c = ' ';
+        }
+        size_t p = upper.find(marker);
+        if (p == std::string::npos || p == 0) continue;
+        size_t k = p;
+        while (k > 0 && upper[k - 1] == ' ') --k;
+        if (k > 0 && upper[k - 1] == ':') source = text.substr(0, k - 1);
+    }
+}
+
+bool splitLine(std::string& line, std::string& remainder)
+{
+    if (line.empty() || line.find(':') == std::string::npos) return false;
+    std::string upper = toUpperAscii(line);
+    bool quoted = false;
+    for (size_t i = 0; i + 1 < upper.size(); ++i) {
+        char& c = upper[i];
+        if (c == '"') { quoted = !quoted; continue; }
+        if (quoted) { c = ' '; continue; }
+        if (c != ':') continue;
+        std::string_view before(upper.data(), i);
+        if (before.find("REM ") != std::string_view::npos) return false;
+        size_t split = i;
+        size_t then = before.find(" THEN ");
+        if (then != std::string_view::npos) {
+            // One-line IF with several statements: make it a block IF.
+            line.replace(then + 1, 4, ":   ");
+            line += ":END_IF";
+            split = then + 1;
+        }
+        remainder = line.substr(split + 1);
+        line.resize(split);
+        return true;
+    }
+    return false;
+}
+
+void Runtime::buildProgramLines()
+{
+    programLines.clear();
+    lineNumbers.clear();
+    for (size_t i = 0; i < sourceLines.size(); ++i) {
+        std::string text = sourceLines[i];
+        const int sourceLine = static_cast<int>(i) + 1;
+        while (!text.empty()) {
+            text = trim(text);
+            std::string remainder;
+            bool split = splitLine(text, remainder);
+            if (split) text = trim(text);
+            lineNumbers.push_back(sourceLine);
+            programLines.push_back(std::move(text));
+            if (!split) break;
+            text = std::move(remainder);
+        }
+    }
+}
+
+// ---- run driver --------------------------------------------------------------
+
+void Runtime::Init_Analyseur_De_Ligne()
+{
+    for (auto& hook : resetHooks) hook(*this);
+    currentLine = 0;
+    lineCache_.clear();
+    programLineInfo_.assign(programLines.size(), nullptr);
+    current = nullptr;
+    store_->resetForRun();
+    evaluator_->resetForRun();
+    labels.clear();
+    gosubStack.clear();
+    inEventHandler = false;
+    frontend.resetMainWindow();
+    stopRun = false;
+    runAgain = false;
+    errors.resetForRun();
+    input = InputOptions();
+    trace.close();
+    hadUntrappedError = false;
+}
+
+void Runtime::runProgram()
+{
+    frontend.showMainWindow();
+    stripComments(sourceLines, "REM ");
+    stripComments(sourceLines, "' ");
+    buildProgramLines();
+    Init_Analyseur_De_Ligne();
+    findFirstData(data, programLines);
+    if (int error = runStructureChecks(programLines, blocks)) {
+        reportStructureError(error);
+    } else {
+        lastLine = static_cast<int>(programLines.size()) - 1;
+        if (lastLine >= 0) {
+            currentLine = 0;
+            current = nullptr;
+            runLoop();
+        }
+    }
+    runActive = false;
+}
+
+LineInfo* Runtime::lineInfoFor(std::string_view text)
+{
+    std::string key(text);
+    auto it = lineCache_.find(key);
+    if (it != lineCache_.end()) return it->second.get();
+    auto info = std::make_unique<LineInfo>();
+    info->written = key;
+    prepareLine(*info);
+    LineInfo* raw = info.get();
+    lineCache_.emplace(std::move(key), std::move(info));
+    return raw;
+}
+
+void Runtime::runLoop()
+{
+    for (;;) {
+        if (currentLine > lastLine || currentLine < 0) break;
+        if (!current) {
+            LineInfo*& slot = programLineInfo_[static_cast<size_t>(currentLine)];
+            if (!slot) slot = lineInfoFor(programLines[static_cast<size_t>(currentLine)]);
+            current = slot;
+        }
+        if (current->kind != LineKind::Empty) {
+            runAgain = false;
+            if (trace.isOn()) trace.writeLine(currentSourceLine());
+            Analyse_Ligne_Du_Source();
+            if (stopRun) break;
+            if (runAgain) {
+                Analyse_Ligne_Du_Source();
+                if (stopRun) break;
+            }
+        }
+        ++currentLine;
+        current = nullptr;
+    }
+    current = nullptr;
+    if (trace.isOn()) {
+        trace.write("*** TRACE OFF ***");
+        trace.close();
+    }
+}
+
+int Runtime::currentSourceLine() const
+{
+    if (currentLine < 0 || static_cast<size_t>(currentLine) >= lineNumbers.size()) return 0;
+    return lineNumbers[static_cast<size_t>(currentLine)];
+}
+
+void Runtime::letMessagesThrough()
+{
+    const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (now - lastPumpNs_ < 2'000'000) return;
+    lastPumpNs_ = now;
+    frontend.letMessagesThrough();
+}
+
+void Runtime::letAllMessagesThrough()
+{
+    lastPumpNs_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch()).count();
+    frontend.letMessagesThrough();
+}
+
+// ---- recognition and execution ---------------------------------------------------
+
+void Runtime::prepareLine(LineInfo& info)
+{
+    info.upper = toUpperAscii(info.written);
+    const std::string& upper = info.upper;
+    if (upper.empty()) {
+        info.kind = LineKind::Empty;
+        return;
+    }
+    if (const Keyword* k = recognizeKeyword(upper)) {
+        info.kind = LineKind::Statement;
+        info.keyword = k;
+        info.stmt = k->stmt;
+        const std::string& source = k->written ? info.written : info.upper;
+        size_t blank = upper.find(' ');
+        std::string_view rest = blank == std::string::npos ? std::string_view()
+                                                           : std::string_view(source).substr(blank + 1);
+        switch (k->mode) {
+        case ArgMode::None:
+        case ArgMode::Own:
+            break;
+        case ArgMode::One:
+            info.args[0] = trim(rest);
+            break;
+        default:
+            info.paramError = !Separe_Expression(rest, static_cast<int>(k->mode) - 1, info.args);
+            break;
+        }
+        return;
+    }
+    if (upper.find('=') != std::string::npos) info.kind = LineKind::Assignment;
+    else if (upper.size() >= 2 && upper.back() == ':') info.kind = LineKind::LabelLine;
+    else info.kind = LineKind::Illegal;
+}
+
+void Runtime::Analyse_Ligne_Du_Source()
+{
+    LineInfo& line = *current;
+    switch (line.kind) {
+    case LineKind::Empty:
+        return;
+    case LineKind::Statement: {
+        if (line.paramError) {
+            reportError(24);
+            return;
+        }
+        if (line.prepError) {
+            reportError(line.prepError);
+            return;
+        }
+        if (StatementHandler h = handlerFor(line.stmt)) {
+            h(*this, line);
+        } else {
+            std::string extra(messageLanguage() == 2 ? " : " : " : ");
+            extra += keywordName(line.stmt);
+            extra += messageLanguage() == 2 ? " Pas Encore Disponible" : " Not Available Yet";
+            reportError(32, extra);
+        }
+        return;
+    }
+    case LineKind::Assignment:
+        if (StatementHandler h = handlerFor(Stmt::None)) h(*this, line);
+        else reportError(32);
+        return;
+    case LineKind::LabelLine:
+        if (!labels.Controle_Label(std::string_view(line.upper).substr(0, line.upper.size() - 1)))
+            reportError(32);
+        return;
+    case LineKind::Illegal:
+        reportError(32);
+        return;
+    }
+}
+
+bool Runtime::numericArg(LineInfo& line, int slot, double& out)
+{
+    auto& e = line.exprs[static_cast<size_t>(slot)];
+    if (!e) e = evaluator_->compile(line.args[static_cast<size_t>(slot)]);
+    return evaluator_->evaluateNumeric(e, out);
+}
+
+bool Runtime::stringArg(LineInfo& line, int slot, std::string& out)
+{
+    auto& e = line.exprs[static_cast<size_t>(slot)];
+    if (!e) e = evaluator_->compile(line.args[static_cast<size_t>(slot)]);
+    return evaluator_->evaluateString(e, out);
+}
+
+bool Runtime::conditionArg(LineInfo& line, int slot, bool& out)
+{
+    auto& e = line.exprs[static_cast<size_t>(slot)];
+    if (!e) e = evaluator_->compile(line.args[static_cast<size_t>(slot)]);
+    return evaluator_->evaluateCondition(e, out);
+}
+
+const std::string& Runtime::errorDetail() const { return evaluator_->errorDetail(); }
+
+// ---- errors ------------------------------------------------------------------------
+
+std::string Runtime::errorText(int n) const
+{
+    const char* text = errorMessage(n, errors.messageLanguage);
+    std::string s = text ? text : "";
+    if (errorTakesDetail(n)) s += errorDetail();
+    return s;
+}
+
+bool Runtime::reportError(int n, std::string_view extra)
+{
+    if (n == 149) errors.errorMessage.clear();
+    else if (errorMessage(n, errors.messageLanguage)) errors.errorMessage = errorText(n) + std::string(extra);
+    if (trace.isOn())
+        trace.write("*** ERROR n\xb0" + std::to_string(n) + ": " + errors.errorMessage);
+    const int line = currentSourceLine();
+    if (errors.errorTrapOn) {
+        errors.errorNumber = n;
+        errors.errorLineText = std::to_string(line);
+        currentLine = errors.errorHandlerLine;
+        runAgain = false;
+        return false;
+    }
+    if (trace.isOn()) {
+        trace.write("*** ERROR TRACE OFF ***");
+        trace.close();
+    }
+    showOrSendError("(" + std::to_string(n) + ") " + errors.errorMessage, line);
+    stopRun = true;
+    hadUntrappedError = true;
+    return true;
+}
+
+bool Runtime::reportStructureError(int n)
+{
+    const char* text = n >= 2 && n <= 23 ? errorMessage(n, errors.messageLanguage) : "";
+    if (text) errors.errorMessage = text;
+    if (errors.errorTrapOn) {
+        errors.errorNumber = n;
+        errors.errorLineText = "-1";
+        currentLine = errors.errorHandlerLine;
+        return false;
+    }
+    showOrSendError("(" + std::to_string(n) + ") " + errors.errorMessage, -1);
+    stopRun = true;
+    hadUntrappedError = true;
+    return true;
+}
+
+void Runtime::showOrSendError(const std::string& text, int line)
+{
+    if (standAlone) {
+        frontend.showErrorBox(line == -1 ? text : text + ". Line : " + std::to_string(line));
+    } else {
+        Send_To_Editor(std::to_string(line) + "/" + text);
+    }
+}
+
+// ---- system variables owned by the host ----------------------------------------------
+
+bool Runtime::systemNumber(SystemVariable v, double& out)
+{
+    switch (v) {
+    case SystemVariable::PARAM_NUMBER:
+        out = programArguments.empty() ? 0 : static_cast<double>(programArguments.size() - 1);
+        return true;
+    case SystemVariable::ERROR_NUMBER:
+        out = errors.errorNumber;
+        return true;
+    case SystemVariable::ERROR_LINE:
+        out = std::atof(errors.errorLineText.c_str());
+        return true;
+    case SystemVariable::NUMBER_CURRENT_LINE:
+        out = currentSourceLine();
+        return true;
+    default:
+        return extraSystemNumber && extraSystemNumber(v, out);
+    }
+}
+
+bool Runtime::systemString(SystemVariable v, std::string& out)
+{
+    switch (v) {
+    case SystemVariable::ERROR_TYPE_S:
+        out = errors.errorMessage;
+        return true;
+    default:
+        return extraSystemString && extraSystemString(v, out);
+    }
+}
+
+}  // namespace zx

@@ -1,0 +1,152 @@
+#pragma once
+// The interpreter's run-time state and its run driver: everything the main
+// window owns for the life of the process (program lines, current line,
+// argument slots, variable store, evaluator, block and label tables, the
+// error trap and the trace). No widgets: the user interface is reached
+// through the Frontend interface.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "host/BlockTables.h"
+#include "host/ErrorState.h"
+#include "host/Labels.h"
+#include "host/LineInfo.h"
+#include "host/Statements.h"
+#include "host/Trace.h"
+#include "values/EvalHost.h"
+#include "values/ValueStatements.h"
+
+namespace zx {
+
+class Evaluator;
+class Frontend;
+class Runtime;
+class VariableStore;
+
+using StatementHandler = void (*)(Runtime&, LineInfo&);
+
+class Runtime : public EvalHost {
+public:
+    explicit Runtime(Frontend& frontend);
+    ~Runtime() override;
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // ---- program sources -------------------------------------------------
+    std::vector<std::string> sourceLines;  // the program text, one entry per source line
+    std::vector<std::string> programLines; // one statement per entry
+    std::vector<int> lineNumbers;          // 1-based source line of each program line
+    bool standAlone = false;
+    bool runActive = false;
+    bool startPending = false;
+    bool headless = false;
+
+    // Replaces the source lines by `text` (CR LF, LF or CR separate lines; a
+    // NUL ends the text). UTF-8 text becomes Latin-1.
+    void loadSource(std::string_view text);
+
+    // ---- run driver -------------------------------------------------------
+    void runProgram();
+    void runLoop();
+    // Reset of all run-time state before a run; subsystems add their own parts.
+    void Init_Analyseur_De_Ligne();
+    std::vector<std::function<void(Runtime&)>> resetHooks;
+
+    int currentLine = 0;
+    int lastLine = -1;
+    LineInfo* current = nullptr;  // the statement being executed (currentText)
+    bool runAgain = false;
+    bool stopRun = false;
+    bool inEventHandler = false;
+
+    // Lets window messages through: at most one pass every few milliseconds,
+    // so that loops which let messages through on every turn stay fast.
+    void letMessagesThrough();
+    // One pass, now (DISPLAY).
+    void letAllMessagesThrough();
+    // Called when RETURN ends an event handler (the event layer starts the next one).
+    std::function<void(Runtime&)> onHandlerReturn;
+
+    // Executes `current` (recognition is cached per distinct text).
+    void Analyse_Ligne_Du_Source();
+    // Recognised form of a statement text, made once per run.
+    LineInfo* lineInfoFor(std::string_view text);
+    // Source line number of the current line (0 when there is none).
+    int currentSourceLine() const;
+
+    // ---- statements -------------------------------------------------------
+    static void registerHandler(Stmt stmt, StatementHandler handler);
+    static StatementHandler handlerFor(Stmt stmt);
+
+    // Evaluates argument slot `slot` (0-based) of `line`, compiling it once.
+    bool numericArg(LineInfo& line, int slot, double& out);
+    bool stringArg(LineInfo& line, int slot, std::string& out);
+    bool conditionArg(LineInfo& line, int slot, bool& out);
+
+    DataPointer data;
+    // INPUT options: question mark, repeat on empty entry, echo.
+    struct InputOptions { bool mark = false, redo = false, visible = true; } input;  // where READ stands in the DATA lines
+
+    // ---- tables -----------------------------------------------------------
+    BlockTables blocks;
+    LabelTable labels;
+    std::vector<int> gosubStack;
+
+    // ---- errors and trace ---------------------------------------------------
+    ErrorState errors;
+    Trace trace;
+    bool hadUntrappedError = false;  // for the exit status of headless runs
+    // Reports run-time error n (24 and up); true when the run must stop.
+    // `extra` is appended to the message (used for statements not built yet).
+    bool reportError(int n, std::string_view extra = {});
+    // Reports structure error n (2 to 23) found before the run.
+    bool reportStructureError(int n);
+    void showOrSendError(const std::string& text, int line);
+    // The text of error n in the current language, with the detail if it takes one.
+    std::string errorText(int n) const;
+
+    // The editor link's return channel; empty when no editor is connected.
+    std::function<void(const std::string&)> sendToEditor;
+    void Send_To_Editor(const std::string& text) { if (sendToEditor) sendToEditor(text); }
+
+    // ---- values -----------------------------------------------------------
+    VariableStore& store() { return *store_; }
+    Evaluator& evaluator() { return *evaluator_; }
+    const std::string& errorDetail() const;
+
+    // Program arguments: PARAM_VALUE$(0) is the executable, then the program's own.
+    std::vector<std::string> programArguments;
+
+    // EvalHost
+    int messageLanguage() const override { return errors.messageLanguage; }
+    bool systemNumber(SystemVariable v, double& out) override;
+    bool systemString(SystemVariable v, std::string& out) override;
+    // Other subsystems answer the system variables they own.
+    std::function<bool(SystemVariable, double&)> extraSystemNumber;
+    std::function<bool(SystemVariable, std::string&)> extraSystemString;
+
+    Frontend& frontend;
+
+private:
+    void buildProgramLines();
+    void splitAndAppend(std::string text, int sourceLine);
+    void prepareLine(LineInfo& info);
+
+    std::unique_ptr<VariableStore> store_;
+    std::unique_ptr<Evaluator> evaluator_;
+    std::unordered_map<std::string, std::unique_ptr<LineInfo>> lineCache_;
+    std::vector<LineInfo*> programLineInfo_;  // per program line
+    int64_t lastPumpNs_ = 0;
+};
+
+// Source preparation steps, exposed for tests.
+void stripComments(std::vector<std::string>& sourceLines, std::string_view marker);
+// Cuts `line` at its first statement-separating colon; returns true and the
+// remainder when it split. One-line IF ... THEN a: b becomes IF ...: a: b: END_IF.
+bool splitLine(std::string& line, std::string& remainder);
+
+}  // namespace zx

@@ -1,0 +1,57 @@
+#include "host/Session.h"
+
+#include "host/EditorLink.h"
+#include "host/Frontend.h"
+#include "host/Runtime.h"
+
+namespace zx {
+
+Session::Session(Runtime& runtime, QObject* parent) : QObject(parent), rt_(runtime)
+{
+    timer1_.setInterval(300);
+    connect(&timer1_, &QTimer::timeout, this, &Session::runPending);
+    timer1_.start();
+}
+
+Session::~Session() = default;
+
+bool Session::startEditorLink(QString* error)
+{
+    link_ = std::make_unique<EditorLink>();
+    link_->onProgram = [this](const QByteArray& text) { acceptProgram(text); };
+    if (!link_->listen(error)) return false;
+    rt_.sendToEditor = [this](const std::string& text) { link_->send(text); };
+    return true;
+}
+
+void Session::acceptProgram(const QByteArray& text)
+{
+    // A program that arrives while another one runs (from the editor, a
+    // stand-alone program or an event handler) is dropped.
+    if (rt_.runActive || running_ || rt_.standAlone) return;
+    rt_.runActive = true;
+    rt_.loadSource(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+    rt_.frontend.showMainWindow();
+    rt_.startPending = true;
+}
+
+void Session::runStandAlone()
+{
+    rt_.standAlone = true;
+    rt_.startPending = true;
+    runPending();
+}
+
+void Session::runPending()
+{
+    if (running_) return;
+    while (rt_.startPending) {
+        running_ = true;
+        rt_.startPending = false;
+        rt_.runProgram();
+        running_ = false;
+        if (afterRun && !rt_.startPending) afterRun();
+    }
+}
+
+}  // namespace zx

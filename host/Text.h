@@ -1,0 +1,73 @@
+#pragma once
+// Small helpers on Latin-1 byte strings.
+#include <string>
+#include <string_view>
+
+namespace zx {
+
+// Blanks in the sense of the language: space and the control characters.
+inline bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+inline char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+// Upper-cases the letters a to z only; other bytes (accented letters) stay.
+inline std::string toUpperAscii(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out) c = upperAscii(c);
+    return out;
+}
+
+inline std::string_view trimView(std::string_view s)
+{
+    size_t b = 0, e = s.size();
+    while (b < e && isBlank(s[b])) ++b;
+    while (e > b && isBlank(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+inline std::string trim(std::string_view s) { return std::string(trimView(s)); }
+
+inline std::string trimLeft(std::string_view s)
+{
+    size_t b = 0;
+    while (b < s.size() && isBlank(s[b])) ++b;
+    return std::string(s.substr(b));
+}
+
+inline bool startsWith(std::string_view s, std::string_view prefix)
+{
+    return s.size() >= prefix.size() && s.compare(0, prefix.size(), prefix) == 0;
+}
+
+inline bool endsWith(std::string_view s, std::string_view suffix)
+{
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Text of the first n characters, the last n, and from 1-based position p on;
+// each gives what exists when the text is shorter.
+inline std::string Extract_Left(std::string_view s, long n)
+{
+    return n <= 0 ? std::string() : std::string(s.substr(0, static_cast<size_t>(n)));
+}
+inline std::string Extract_Right(std::string_view s, long n)
+{
+    if (n <= 0) return {};
+    size_t k = static_cast<size_t>(n);
+    return k >= s.size() ? std::string(s) : std::string(s.substr(s.size() - k));
+}
+inline std::string Extract_Right_From(std::string_view s, long p)
+{
+    if (p < 1) p = 1;
+    size_t i = static_cast<size_t>(p - 1);
+    return i >= s.size() ? std::string() : std::string(s.substr(i));
+}
+
+// Program text arriving as valid UTF-8 becomes Latin-1 ('?' for characters
+// outside it); any other text is taken as Latin-1 unchanged.
+std::string utf8ToLatin1IfValid(std::string_view bytes);
+// Latin-1 to UTF-8, for terminals and Qt.
+std::string latin1ToUtf8(std::string_view latin1);
+
+}  // namespace zx
