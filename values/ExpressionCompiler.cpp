@@ -19,7 +19,11 @@ namespace zx {
 namespace {
 
 constexpr int kMaxNesting = 256;
-const int kAdrFunction = findReservedFunction("ADR");
+int adrFunction()
+{
+    static const int index = findReservedFunction("ADR");
+    return index;
+}
 
 class Compiler {
 public:
@@ -156,7 +160,8 @@ private:
         ++pos_;
         out_.numbers.push_back(negative ? -v : v);
         emit(OpCode::PushNumber, static_cast<int32_t>(out_.numbers.size()) - 1);
-        out_.literalText.assign(negative ? "-" : "");
+        out_.literalText.clear();
+        if (negative) out_.literalText.push_back('-');
         out_.literalText.append(t.text);
         return true;
     }
@@ -223,7 +228,7 @@ private:
         ++pos_;
         const ReservedFunction& f = reservedFunction(function);
         // ADR of a plain scalar name gives the address of its value.
-        if (function == kAdrFunction && pos_ + 1 < tokens_.size() && tokens_[pos_].type == TokenType::Name &&
+        if (function == adrFunction() && pos_ + 1 < tokens_.size() && tokens_[pos_].type == TokenType::Name &&
             findReservedFunction(tokens_[pos_].text) < 0 && tokens_[pos_ + 1].type == TokenType::Operator &&
             tokens_[pos_ + 1].text[0] == ')') {
             emit(OpCode::PushAddress, variable(tokens_[pos_].text));

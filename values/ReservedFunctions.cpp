@@ -12,7 +12,7 @@ namespace {
 constexpr FunctionFamily F = FunctionFamily::Numeric;
 constexpr FunctionFamily W = FunctionFamily::StringSide;
 
-const ReservedFunction kFunctions[] = {
+constexpr ReservedFunction kFunctions[] = {
     // Numeric functions of one number.
     {"ABS", F, "N", false}, {"ACOS", F, "N", false}, {"ACTIVE", F, "N", false},
     {"ADR", F, "N", false}, {"ASIN", F, "N", false}, {"ATN", F, "N", false},

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "TestHost.h"
+#include "values/ValueStatements.h"
+
+namespace zx {
+namespace {
+
+class BuiltinsTest : public ::testing::Test {
+protected:
+    void SetUp() override { rt.dim("A, S$"); }
+    test::Runtime rt;
+};
+
+TEST_F(BuiltinsTest, NumericResults)
+{
+    const double pi = std::acos(-1.0);
+    const struct { const char* text; double value; } cases[] = {
+        {"ABS(-2.5)", 2.5}, {"ABS(3)", 3}, {"ACOS(1)", 0}, {"ASIN(1)", pi / 2}, {"ATN(1)", pi / 4},
+        {"COS(0)", 1}, {"SIN(0)", 0}, {"TAN(0)", 0}, {"COS(POWER(10,20))", 0}, {"HCOS(0)", 1}, {"HSIN(0)", 0},
+        {"HTAN(0)", 0}, {"EXP(0)", 1}, {"LOG(EXP(2))", 2}, {"LOG10(1000)", 3}, {"LOG2(8)", 3}, {"SQR(16)", 4},
+        {"SQR(0)", 0}, {"INT(2.7)", 2}, {"INT(-2.3)", -3}, {"INT(-2)", -2}, {"INT(-2.5)", -3},
+        {"FRAC(-2.25)", -0.25}, {"FRAC(2.75)", 0.75}, {"SGN(-5)", -1}, {"SGN(0)", 0}, {"SGN(0.1)", 1},
+        {"EVEN(3)", 0}, {"EVEN(-4)", 1}, {"ODD(3)", 1}, {"ODD(-3)", 1}, {"POWER(2,10)", 1024},
+        {"POWER(2,-2)", 0.25}, {"POWER(0,5)", 0}, {"POWER(0,0)", 1}, {"POWER(-2,3)", -8}, {"POWER(4,0.5)", 2},
+        {"BIN_AND(6,3)", 2}, {"BIN_OR(6,3)", 7}, {"BIN_XOR(6,3)", 5}, {"BIN_AND(2.5,3)", 2},
+        {"BIN_OR(-1,0)", -1}, {"INSTR(\"abcabc\",\"ca\")", 3}, {"INSTR(\"abc\",\"x\")", 0},
+        {"INSTR(\"abc\",\"\")", 0}, {"ASC(\"A\")", 65}, {"ASC(\"\")", 0}, {"ASC(\"\xE9\")", 233},
+        {"LEN(\"\")", 0}, {"LEN(\"abc\")", 3}, {"VAL(\"12\")", 12}, {"VAL(\" -1.5e1 \")", -15},
+        {"NUMERIC(\"x\")", 0}, {"NUMERIC(\"3.5\")", 1}, {"VARIABLE(\"s$\")", 1}, {"VARIABLE(\"nope\")", 0},
+        {"VARIABLE(\"time$\")", 1}, {"LEN(STR$(1/3))", 17},
+    };
+    for (const auto& c : cases) {
+        double v = -999;
+        EXPECT_TRUE(rt.evaluator.evaluateNumeric(c.text, v)) << c.text;
+        EXPECT_NEAR(v, c.value, 1e-12) << c.text;
+    }
+}
+
+TEST_F(BuiltinsTest, TextResults)
+{
+    const struct { const char* text; const char* value; } cases[] = {
+        {"LEFT$(\"abc\",5)", "abc"}, {"LEFT$(\"abc\",2)", "ab"}, {"LEFT$(\"abc\",0)", ""},
+        {"RIGHT$(\"abc\",2)", "bc"}, {"RIGHT$(\"abc\",9)", "abc"}, {"MID$(\"abcdef\",3,2)", "cd"},
+        {"MID$(\"abc\",5,1)", ""}, {"MID$(\"abc\",2,99)", "bc"}, {"INSERT$(\"abef\",\"cd\",3)", "abcdef"},
+        {"INSERT$(\"ab\",\"c\",9)", "abc"}, {"INSERT$(\"ab\",\"c\",1)", "cab"}, {"STRING$(3,\"x\")", "xxx"},
+        {"CHR$(65)", "A"}, {"CHR$(233)", "\xE9"}, {"STR$(1/3)", "0.333333333333333"}, {"STR$(2.50)", "2.5"},
+        {"UPPER$(\"ab\xE9z\")", "AB\xE9Z"}, {"LOWER$(\"AB\xC9Z\")", "ab\xC9z"},
+        {"TRIM$(\"  a b \")", "a b"}, {"LTRIM$(\"  a \")", "a "}, {"RTRIM$(\"  a \")", "  a"},
+        {"BIN$(5)", "101"}, {"BIN$(0)", "0"}, {"HEX$(255)", "FF"}, {"HEX$(-255)", "-FF"},
+        {"HEX$(4294967296)", "100000000"}, {"UPPER$(LEFT$(\"hello\",1))+MID$(\"hello\",2,4)", "Hello"},
+    };
+    for (const auto& c : cases) {
+        std::string s = "<unset>";
+        EXPECT_TRUE(rt.evaluator.evaluateString(c.text, s)) << c.text;
+        EXPECT_EQ(s, c.value) << c.text;
+    }
+}
+
+TEST_F(BuiltinsTest, FailureDetailsInBothLanguages)
+{
+    const struct { const char* text; const char* english; const char* french; } cases[] = {
+        {"ACOS(2)", "Number Not Between -1 and 1", "Nombre Non Compris entre -1 et 1"},
+        {"ASIN(-1.5)", "Number Not Between -1 and 1", "Nombre Non Compris entre -1 et 1"},
+        {"LOG(0)", "LOG(number<=0) is not possible", "LOG(nombre<=0) n'est pas possible"},
+        {"LOG10(-1)", "LOG10(number<=0) is not possible", "LOG10(nombre<=0) n'est pas possible"},
+        {"LOG2(0)", "LOG2(number<=0) is not possible", "LOG2(nombre<=0) n'est pas possible"},
+        {"SQR(-1)", "Function Call With Negative or Zero Value",
+         "Appel Interdit d'une Fonction avec Valeur N\xE9gative ou Nulle"},
+        {"RND(0)", "Function Call With Negative or Zero Value",
+         "Appel Interdit d'une Fonction avec Valeur N\xE9gative ou Nulle"},
+        {"EVEN(2.5)", "Error in Function", "Erreur dans une Fonction"},
+        {"POWER(-8,1/3)", "Error in Function", "Erreur dans une Fonction"},
+        {"POWER(0,-1)", "Error in Function", "Erreur dans une Fonction"},
+        {"EXP(1000)", "Error in Function", "Erreur dans une Fonction"},
+        {"VAL(\"x\")", "Error in Function", "Erreur dans une Fonction"},
+        {"CHR$(256)", "Function Call With Value Greater Than 255",
+         "Appel Interdit d'une Fonction avec Valeur Sup\xE9rieure \xE0 255"},
+        {"CHR$(-1)", "Function Call With Negative Value", "Appel Interdit d'une Fonction avec Valeur N\xE9gative"},
+        {"LEFT$(\"a\",-1)", "Function Call With Negative Value",
+         "Appel Interdit d'une Fonction avec Valeur N\xE9gative"},
+        {"MID$(\"abc\",0,1)", "Function Call With Negative or Zero Value",
+         "Appel Interdit d'une Fonction avec Valeur N\xE9gative ou Nulle"},
+        {"INSERT$(\"a\",\"b\",0)", "Function Call With Negative or Zero Value",
+         "Appel Interdit d'une Fonction avec Valeur N\xE9gative ou Nulle"},
+        {"STRING$(0,\"x\")", "Function Call With Negative or Zero Value",
+         "Appel Interdit d'une Fonction avec Valeur N\xE9gative ou Nulle"},
+        {"STRING$(3,\"xy\")", "Function Call With Invalid Character",
+         "Appel d'une Fonction avec Caract\xE8re Invalide"},
+        {"STRING$(POWER(10,12),\"x\")", "Error in Function", "Erreur dans une Fonction"},
+        {"LABEL(\"X\")", "Function Not Available Yet: LABEL", "Fonction Pas Encore Disponible : LABEL"},
+        {"DLL_CALL1(\"f\",1)", "Function Not Available Yet: DLL_CALL1",
+         "Fonction Pas Encore Disponible : DLL_CALL1"},
+    };
+    for (int language : {1, 2}) {
+        rt.host.language = language;
+        for (const auto& c : cases) {
+            rt.evaluator.clearErrorDetail();
+            std::string s;
+            EXPECT_FALSE(rt.evaluator.evaluateString(c.text, s)) << c.text;
+            EXPECT_EQ(rt.evaluator.errorDetail(), language == 1 ? c.english : c.french) << c.text;
+        }
+    }
+}
+
+TEST_F(BuiltinsTest, NonWholeArgumentsFailWithoutDetail)
+{
+    for (const char* text : {"CHR$(65.5)", "LEFT$(\"abc\",1.5)", "MID$(\"abc\",1,0.5)", "BIN$(2.5)",
+                             "STRING$(1.5,\"x\")", "INSERT$(\"a\",\"b\",1.1)"}) {
+        rt.evaluator.clearErrorDetail();
+        std::string s;
+        EXPECT_FALSE(rt.evaluator.evaluateString(text, s)) << text;
+        EXPECT_EQ(rt.evaluator.errorDetail(), "") << text;
+    }
+}
+
+TEST_F(BuiltinsTest, RandomNumbersStayBelowTheLimit)
+{
+    double sum = 0;
+    for (int i = 0; i < 2000; ++i) {
+        double v = rt.number("RND(10)");
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 10);
+        sum += v;
+    }
+    EXPECT_GT(sum / 2000, 2);  // spread over the range, not stuck at one end
+    EXPECT_LT(sum / 2000, 8);
+}
+
+TEST_F(BuiltinsTest, FunctionNamesAreReservedInExpressions)
+{
+    EXPECT_EQ(executeDim(rt.evaluator, "SIN"), errors::NameIsFunctionName);
+    EXPECT_EQ(executeDim(rt.evaluator, "LEFT$(3)"), errors::NameIsFunctionName);
+    EXPECT_EQ(executeDim(rt.evaluator, "BIN$"), errors::NameIsFunctionName);
+    EXPECT_EQ(executeDim(rt.evaluator, "WIDTH(2,2)"), errors::NameIsFunctionName);
+    double v;
+    EXPECT_FALSE(rt.evaluator.evaluateNumeric("LEN", v));
+}
+
+}  // namespace
+}  // namespace zx
