@@ -24,6 +24,8 @@ public:
     virtual int messageLanguage() const = 0;
     // Computed value of a system variable that the host owns. Return false to let
     // the values layer answer itself (e.g. NUMBER_VARIABLES) or to fail the read.
+    // To fail with a cause (FILE_FIND_NEXT$), call Evaluator::setErrorDetail
+    // before returning false; otherwise the previous detail stays.
     virtual bool systemNumber(SystemVariable v, double& out) { return false; }
     virtual bool systemString(SystemVariable v, std::string& out) { return false; }
 };

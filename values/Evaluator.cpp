@@ -158,13 +158,14 @@ bool Evaluator::run(const CompiledExpression& e, const Value*& result)
         return false;
     }
     if (depth_ >= kMaxNesting) return false;
+    // Expressions dropped by a reset during a nested evaluation are freed only
+    // once no entry point can still be reading them.
+    if (depth_ == 0 && !retired_.empty()) retired_.clear();
     DepthGuard guard(depth_);
     if (static_cast<int>(frames_.size()) < depth_) frames_.push_back(std::make_unique<Frame>());
     Frame& frame = *frames_[static_cast<size_t>(depth_ - 1)];
     if (frame.stack.size() < static_cast<size_t>(e.stackNeeded)) frame.stack.resize(static_cast<size_t>(e.stackNeeded));
-    bool ok = execute(e, frame, result);
-    if (depth_ == 1 && !retired_.empty()) retired_.clear();
-    return ok;
+    return execute(e, frame, result);
 }
 
 int Evaluator::resolve(const VariableRef& ref) const
