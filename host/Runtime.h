@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -28,6 +29,11 @@ class Runtime;
 class VariableStore;
 
 using StatementHandler = void (*)(Runtime&, LineInfo&);
+
+// State that a subsystem (objects, files, devices ...) keeps per runtime.
+struct RuntimeExtension {
+    virtual ~RuntimeExtension() = default;
+};
 
 class Runtime : public EvalHost {
 public:
@@ -131,6 +137,14 @@ public:
 
     Frontend& frontend;
 
+    // The subsystem state of type T, created on first use with T(Runtime&).
+    template <class T> T& extension()
+    {
+        auto& slot = extensions_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<T>(*this);
+        return static_cast<T&>(*slot);
+    }
+
 private:
     void buildProgramLines();
     void splitAndAppend(std::string text, int sourceLine);
@@ -141,6 +155,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<LineInfo>> lineCache_;
     std::vector<LineInfo*> programLineInfo_;  // per program line
     int64_t lastPumpNs_ = 0;
+    std::unordered_map<std::type_index, std::unique_ptr<RuntimeExtension>> extensions_;
 };
 
 // Source preparation steps, exposed for tests.
