@@ -54,7 +54,8 @@ int executeAssignment(Evaluator& evaluator, std::string_view upperText, std::str
     const size_t equals = upperText.find('=');
     if (equals == std::string_view::npos || writtenText.size() != upperText.size())
         return errors::IllegalInstruction;
-    const std::string_view target = vtext::trimBlanks(upperText.substr(0, equals));
+    const std::string upperTarget = vtext::upperCopy(vtext::trimBlanks(upperText.substr(0, equals)));
+    const std::string_view target = upperTarget;
     const std::string_view valueText = writtenText.substr(equals + 1);
 
     VariableTarget t;

@@ -25,8 +25,11 @@ int evaluateBound(Evaluator& evaluator, std::string_view text, int64_t& out)
     return errors::None;
 }
 
-int declareItem(Evaluator& evaluator, std::string_view item)
+int declareItem(Evaluator& evaluator, std::string_view writtenItem)
 {
+    // Names are kept in upper case whatever case the caller passed.
+    const std::string upperItem = vtext::upperCopy(writtenItem);
+    const std::string_view item = upperItem;
     VariableStore& store = evaluator.store();
     if (item.empty() || item.back() != ')') {
         if (int e = checkNewName(store, item)) return e;

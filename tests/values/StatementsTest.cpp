@@ -67,6 +67,14 @@ TEST_F(StatementsTest, DimBoundsAreRoundedAndMayBeExpressions)
     EXPECT_EQ(rt.store.count1(slot("E")), 0);
 }
 
+TEST_F(StatementsTest, NamesAreUpperCasedWhateverTheCallerPasses)
+{
+    ASSERT_EQ(executeDim(rt.evaluator, "abc, xs$(2)"), 0);
+    EXPECT_NE(slot("ABC"), 0);
+    ASSERT_EQ(executeAssignment(rt.evaluator, "xs$(1) = \"v\"", "xs$(1) = \"v\""), 0);
+    EXPECT_EQ(rt.text("XS$(1)"), "v");
+}
+
 TEST_F(StatementsTest, DimBoundErrorKeepsTheDetail)
 {
     rt.host.language = 1;
