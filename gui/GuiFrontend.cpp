@@ -68,6 +68,11 @@ void GuiFrontend::letMessagesThrough()
     QCoreApplication::processEvents();
 }
 
+void GuiFrontend::letRepaintsThrough()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void GuiFrontend::showMainWindow()
 {
     main_->show();

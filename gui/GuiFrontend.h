@@ -23,6 +23,7 @@ public:
     void showErrorBox(const std::string& text) override;
     bool askYesNo(const std::string& text) override;
     void letMessagesThrough() override;
+    void letRepaintsThrough() override;
     void showMainWindow() override;
     void resetMainWindow() override;
     void imprime(const std::string& text, bool stayOnLine) override;

@@ -16,6 +16,10 @@ public:
     virtual bool askYesNo(const std::string& text) = 0;
     // One pass over the pending window messages.
     virtual void letMessagesThrough() = 0;
+    // Lets repaints through during a long computation. Notifications that
+    // arrive meanwhile are recorded and queued, but no handler may run
+    // (Runtime::deferEventHandlers is set for the duration).
+    virtual void letRepaintsThrough() {}
     // Shows FORM0 (the main window).
     virtual void showMainWindow() {}
     // Resets FORM0's geometry, caption and drawing surface before a run.

@@ -217,6 +217,7 @@ void Runtime::runLoop()
         }
         ++currentLine;
         current = nullptr;
+        if (++linesSinceClockCheck_ >= 4096) keepWindowsAlive();
     }
     current = nullptr;
     if (trace.isOn()) {
@@ -238,6 +239,18 @@ void Runtime::letMessagesThrough()
     if (now - lastPumpNs_ < 2'000'000) return;
     lastPumpNs_ = now;
     frontend.letMessagesThrough();
+}
+
+void Runtime::keepWindowsAlive()
+{
+    linesSinceClockCheck_ = 0;
+    const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (now - lastRepaintNs_ < 50'000'000) return;
+    lastRepaintNs_ = now;
+    deferEventHandlers = true;
+    frontend.letRepaintsThrough();
+    deferEventHandlers = false;
 }
 
 void Runtime::letAllMessagesThrough()

@@ -72,8 +72,13 @@ public:
     // Lets window messages through: at most one pass every few milliseconds,
     // so that loops which let messages through on every turn stay fast.
     void letMessagesThrough();
+    // During long computations: lets repaints through every 50 ms or so.
+    void keepWindowsAlive();
     // One pass, now (DISPLAY).
     void letAllMessagesThrough();
+    // Set while repaints are let through in the middle of a statement: event
+    // notifications must then be queued, not run.
+    bool deferEventHandlers = false;
     // Called when RETURN ends an event handler (the event layer starts the next one).
     std::function<void(Runtime&)> onHandlerReturn;
 
@@ -155,6 +160,8 @@ private:
     std::unordered_map<std::string, std::unique_ptr<LineInfo>> lineCache_;
     std::vector<LineInfo*> programLineInfo_;  // per program line
     int64_t lastPumpNs_ = 0;
+    int64_t lastRepaintNs_ = 0;
+    uint32_t linesSinceClockCheck_ = 0;
     std::unordered_map<std::type_index, std::unique_ptr<RuntimeExtension>> extensions_;
 };
 
