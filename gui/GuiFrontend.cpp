@@ -1,6 +1,8 @@
 #include "gui/GuiFrontend.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QThread>
@@ -142,6 +144,43 @@ void GuiFrontend::messageBox(const std::string& text)
         return;
     }
     QMessageBox::information(main_.get(), QString::fromLatin1(kMainCaption), fromLatin1(text));
+}
+
+int GuiFrontend::messageDialog(DialogKind kind, bool yesNo, const std::string& text)
+{
+    if (headless_) {
+        messageBox(text);
+        return 1;  // the first button: OK or Yes
+    }
+    static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
+                                              QMessageBox::Critical, QMessageBox::Question};
+    QMessageBox box(icons[static_cast<int>(kind)], QString::fromLatin1(kMainCaption), fromLatin1(text),
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, main_.get());
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+    case QMessageBox::Yes: return 1;
+    case QMessageBox::No: return 2;
+    default: return 0;
+    }
+}
+
+bool GuiFrontend::inputDialog(const std::string& caption, const std::string& prompt, const std::string& defaultText,
+                              std::string& out)
+{
+    if (headless_) {
+        messageBox(prompt);
+        std::fflush(stdout);
+        std::string line;
+        if (!std::getline(std::cin, line)) return false;  // input has ended: as if cancelled
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out = utf8ToLatin1IfValid(line);
+        return true;
+    }
+    bool ok = false;
+    const QString text = QInputDialog::getText(main_.get(), fromLatin1(caption), fromLatin1(prompt), QLineEdit::Normal,
+                                               fromLatin1(defaultText), &ok);
+    if (ok) out = toLatin1(text);
+    return ok;
 }
 
 void GuiFrontend::terminate(int exitCode)

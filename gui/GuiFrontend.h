@@ -32,6 +32,9 @@ public:
     double printY() const override { return printY_; }
     bool readTypedLine(std::string& out, bool echo) override;
     void messageBox(const std::string& text) override;
+    int messageDialog(DialogKind kind, bool yesNo, const std::string& text) override;
+    bool inputDialog(const std::string& caption, const std::string& prompt, const std::string& defaultText,
+                     std::string& out) override;
     void terminate(int exitCode) override;
 
     // Saves a picture of the visible windows (FORM0 first) as PNG.

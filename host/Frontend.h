@@ -36,6 +36,13 @@ public:
     virtual bool readTypedLine(std::string& out, bool echo) = 0;
     // A modal message box with an OK button.
     virtual void messageBox(const std::string& text) = 0;
+    // A modal dialog with an icon (information, warning, error, confirmation)
+    // and OK, or Yes and No. Returns 1 for OK or Yes, 2 for No, 0 otherwise.
+    enum class DialogKind { Information, Warning, Error, Confirmation };
+    virtual int messageDialog(DialogKind kind, bool yesNo, const std::string& text) = 0;
+    // A modal input dialog; true with the entered text when confirmed.
+    virtual bool inputDialog(const std::string& caption, const std::string& prompt,
+                             const std::string& defaultText, std::string& out) = 0;
     // The process must end now (TERMINATE).
     virtual void terminate(int exitCode) = 0;
 };

@@ -42,6 +42,19 @@ public:
         return true;
     }
     void messageBox(const std::string& text) override { messages.push_back(text); }
+    int messageDialog(DialogKind, bool yesNo, const std::string& text) override
+    {
+        messages.push_back(text);
+        return answerYes ? 1 : (yesNo ? 2 : 0);
+    }
+    bool inputDialog(const std::string&, const std::string& prompt, const std::string&, std::string& out) override
+    {
+        messages.push_back(prompt);
+        if (typedLines.empty()) return false;
+        out = typedLines.front();
+        typedLines.pop_front();
+        return true;
+    }
     void terminate(int) override { terminated = true; }
     bool terminated = false;
 };
