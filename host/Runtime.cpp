@@ -6,6 +6,7 @@
 
 #include "host/ErrorMessages.h"
 #include "host/Frontend.h"
+#include "host/HostFunctions.h"
 #include "host/StructureChecks.h"
 #include "host/Text.h"
 #include "values/Evaluator.h"
@@ -31,6 +32,7 @@ Runtime::Runtime(Frontend& fe)
 {
     store_->attachHost(this);
     registerCoreStatements();
+    registerHostFunctions(*this);
 }
 
 Runtime::~Runtime() = default;
@@ -158,6 +160,7 @@ void Runtime::Init_Analyseur_De_Ligne()
     runAgain = false;
     errors.resetForRun();
     input = InputOptions();
+    messageText.clear();
     trace.close();
     hadUntrappedError = false;
 }
@@ -435,7 +438,16 @@ bool Runtime::systemNumber(SystemVariable v, double& out)
         out = currentSourceLine();
         return true;
     default:
-        return extraSystemNumber && extraSystemNumber(v, out);
+        break;
+    }
+    if (extraSystemNumber && extraSystemNumber(v, out)) return true;
+    switch (v) {
+    case SystemVariable::NUMBER_SPRITES:
+    case SystemVariable::NUMBER_3D_OBJECTS:
+        out = 0;  // until sprite scenes and 3D scenes exist, there are none
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -444,6 +456,15 @@ bool Runtime::systemString(SystemVariable v, std::string& out)
     switch (v) {
     case SystemVariable::ERROR_TYPE_S:
         out = errors.errorMessage;
+        return true;
+    case SystemVariable::TIME_S:
+        out = currentTimeText();
+        return true;
+    case SystemVariable::DATE_S:
+        out = currentDateText();
+        return true;
+    case SystemVariable::MESSAGE_TEXT_S:
+        out = messageText;
         return true;
     default:
         return extraSystemString && extraSystemString(v, out);

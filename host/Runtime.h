@@ -129,6 +129,7 @@ public:
     Evaluator& evaluator() { return *evaluator_; }
     const std::string& errorDetail() const;
 
+    std::string messageText;  // MESSAGE_TEXT$: the text of the last MESSAGE_INPUT
     // Program arguments: PARAM_VALUE$(0) is the executable, then the program's own.
     std::vector<std::string> programArguments;
 

@@ -1,0 +1,88 @@
+#pragma once
+// Runs the real zoltravex binary on a .bas program in a temporary directory.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+namespace zx::test {
+
+struct RunResult {
+    std::string out;
+    std::string err;
+    int exitCode = -1;
+    bool finished = false;
+};
+
+class ProgramDir {
+public:
+    ProgramDir() { dir_.setAutoRemove(true); }
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+
+    // Writes a file (bytes as given) into the directory.
+    void write(const QString& name, const std::string& bytes) const
+    {
+        QFile f(file(name));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    std::string read(const QString& name) const
+    {
+        QFile f(file(name));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return f.readAll().toStdString();
+    }
+
+    // Runs `executable` with `arguments` in this directory, feeding `input`.
+    RunResult run(const QString& executable, const QStringList& arguments, const std::string& input = {},
+                  const QProcessEnvironment& extra = {}, int timeoutMs = 30000) const
+    {
+        QProcess p;
+        p.setWorkingDirectory(path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        for (const QString& k : extra.keys()) env.insert(k, extra.value(k));
+        p.setProcessEnvironment(env);
+        p.start(executable, arguments);
+        RunResult r;
+        if (!p.waitForStarted(10000)) return r;
+        if (!input.empty()) p.write(input.data(), static_cast<qint64>(input.size()));
+        p.closeWriteChannel();
+        r.finished = p.waitForFinished(timeoutMs);
+        if (!r.finished) p.kill(), p.waitForFinished(2000);
+        r.out = p.readAllStandardOutput().toStdString();
+        r.err = p.readAllStandardError().toStdString();
+        r.exitCode = r.finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        return r;
+    }
+
+    // Writes `source` as prog.bas and runs it with --headless.
+    RunResult runProgram(const std::string& source, const std::string& input = {},
+                         const QStringList& programArgs = {}) const
+    {
+        write("prog.bas", source);
+        return run(ZX_BINARY, QStringList{"--headless", "prog.bas"} + programArgs, input);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// One program with what it must print and how it must end.
+struct ProgramCase {
+    const char* name;
+    std::string source;
+    std::string out;
+    std::string err;
+    int exitCode = 0;
+    std::string input = {};
+};
+
+// Runs every case and compares standard output, standard error and exit status.
+void expectPrograms(const std::vector<ProgramCase>& cases);
+
+}  // namespace zx::test
