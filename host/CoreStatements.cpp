@@ -20,6 +20,7 @@ void registerCoreStatements()
         registerControlFlowStatements();
         registerValueStatements();
         registerPrintStatements();
+        registerFileStatements();
         return true;
     }();
     (void)once;

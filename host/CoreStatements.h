@@ -7,6 +7,7 @@ void registerErrorStatements();
 void registerControlFlowStatements();
 void registerValueStatements();
 void registerPrintStatements();
+void registerFileStatements();  // io/FileStatements.h
 // Registers all of the above once.
 void registerCoreStatements();
 

@@ -9,6 +9,7 @@
 #include "host/HostFunctions.h"
 #include "host/StructureChecks.h"
 #include "host/Text.h"
+#include "io/FileStatements.h"
 #include "values/Evaluator.h"
 #include "values/VariableStore.h"
 
@@ -33,6 +34,7 @@ Runtime::Runtime(Frontend& fe)
     store_->attachHost(this);
     registerCoreStatements();
     registerHostFunctions(*this);
+    registerFileFunctions(*this);
 }
 
 Runtime::~Runtime() = default;

@@ -1,0 +1,99 @@
+// Functions and system variables of the file subsystem, and its registration.
+#include <cstdio>
+#include <sys/stat.h>
+
+#include "io/FileStatements.h"
+#include "io/FileSystemQueries.h"
+#include "io/FileTables.h"
+#include "io/TextLines.h"
+#include "values/Evaluator.h"
+#include "values/FunctionCall.h"
+
+namespace zx {
+
+namespace {
+
+// The open slot of file number argument 0, or null after failing the call.
+FileSlot* openSlot(FunctionCall& call, FileFamily& family)
+{
+    const int n = call.rounded(0);
+    if (!family.inRange(n)) {
+        call.fail(details::FileOutOfRange);
+        return nullptr;
+    }
+    FileSlot& s = family.slot(n);
+    if (!s.inUse()) {
+        call.fail(details::FileNotDefined);
+        return nullptr;
+    }
+    return &s;
+}
+
+void defineFunctions(Runtime& rt)
+{
+    Evaluator& e = rt.evaluator();
+    e.defineFunction("FILE_EOF", "N", false, [&rt](FunctionCall& call) {
+        FileSlot* s = openSlot(call, rt.extension<FileTables>().text);
+        return s && call.returnNumber(atEnd(s->handle) ? 1 : 0);
+    });
+    e.defineFunction("FILEBIN_POS", "N", false, [&rt](FunctionCall& call) {
+        FileSlot* s = openSlot(call, rt.extension<FileTables>().binary);
+        return s && call.returnNumber(static_cast<double>(ftello(s->handle)));
+    });
+    e.defineFunction("FILEBIN_SIZE", "N", false, [&rt](FunctionCall& call) {
+        FileSlot* s = openSlot(call, rt.extension<FileTables>().binary);
+        if (!s) return false;
+        std::fflush(s->handle);
+        struct stat st {};
+        if (::fstat(fileno(s->handle), &st) != 0) return call.fail(details::ErrorInFunction);
+        return call.returnNumber(static_cast<double>(st.st_size));
+    });
+    e.defineFunction("FILE_EXISTS", "T", false, [](FunctionCall& call) {
+        return call.returnNumber(fileExists(call.text(0)) ? 1 : 0);
+    });
+    e.defineFunction("DIR_EXISTS", "T", false, [](FunctionCall& call) {
+        return call.returnNumber(directoryExists(call.text(0)) ? 1 : 0);
+    });
+}
+
+void chainSystemVariables(Runtime& rt)
+{
+    auto previous = std::move(rt.extraSystemString);
+    rt.extraSystemString = [&rt, previous = std::move(previous)](SystemVariable v, std::string& out) {
+        switch (v) {
+        case SystemVariable::DIR_CURRENT_S:
+            out = currentDirectory();
+            return true;
+        case SystemVariable::FILE_FIND_FIRST_S:
+            out = rt.extension<FileTables>().listing.first();
+            return true;
+        case SystemVariable::FILE_FIND_NEXT_S:
+            out = rt.extension<FileTables>().listing.following();
+            return true;
+        default:
+            return previous && previous(v, out);
+        }
+    };
+}
+
+}  // namespace
+
+void registerFileStatements()
+{
+    static const bool once = [] {
+        registerTextFileStatements();
+        registerBinaryFileStatements();
+        registerFileSystemStatements();
+        return true;
+    }();
+    (void)once;
+}
+
+void registerFileFunctions(Runtime& rt)
+{
+    defineFunctions(rt);
+    chainSystemVariables(rt);
+    rt.resetHooks.push_back([](Runtime& r) { r.extension<FileTables>().reset(); });
+}
+
+}  // namespace zx

@@ -1,0 +1,45 @@
+#include "io/FileSystemQueries.h"
+
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zx {
+
+namespace {
+
+bool statOf(const std::string& name, struct stat& st)
+{
+    return !name.empty() && ::stat(name.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+bool pathExists(const std::string& name)
+{
+    struct stat st {};
+    // A dangling symbolic link is still a name that is taken.
+    return statOf(name, st) || (!name.empty() && ::lstat(name.c_str(), &st) == 0);
+}
+
+bool fileExists(const std::string& name)
+{
+    struct stat st {};
+    return statOf(name, st) && !S_ISDIR(st.st_mode);
+}
+
+bool directoryExists(const std::string& name)
+{
+    struct stat st {};
+    return statOf(name, st) && S_ISDIR(st.st_mode);
+}
+
+std::string currentDirectory()
+{
+    std::string buffer(PATH_MAX, '\0');
+    if (!::getcwd(buffer.data(), buffer.size())) return {};
+    buffer.resize(std::char_traits<char>::length(buffer.c_str()));
+    return buffer;
+}
+
+}  // namespace zx

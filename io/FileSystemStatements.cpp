@@ -1,0 +1,78 @@
+// Statements on names in the file system: rename, delete, directories, and
+// the end of a directory listing.
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "io/FileStatementSupport.h"
+#include "io/FileStatements.h"
+#include "io/FileTables.h"
+#include "io/FileSystemQueries.h"
+
+namespace zx {
+
+namespace {
+
+void fileRename(Runtime& rt, LineInfo& line)
+{
+    std::string from, to;
+    if (!textArg(rt, line, 0, from) || !textArg(rt, line, 1, to)) return;
+    if (pathExists(to)) {
+        rt.reportError(113);
+        return;
+    }
+    if (!pathExists(from)) {
+        rt.reportError(93);
+        return;
+    }
+    if (std::rename(from.c_str(), to.c_str()) != 0) rt.reportError(105);
+}
+
+void fileDelete(Runtime& rt, LineInfo& line)
+{
+    std::string name;
+    if (!textArg(rt, line, 0, name)) return;
+    if (!fileExists(name)) {
+        rt.reportError(93);
+        return;
+    }
+    if (::unlink(name.c_str()) != 0) rt.reportError(105);
+}
+
+void dirMake(Runtime& rt, LineInfo& line)
+{
+    std::string name;
+    if (!textArg(rt, line, 0, name)) return;
+    if (name.empty() || ::mkdir(name.c_str(), 0777) != 0) rt.reportError(102);
+}
+
+void dirChange(Runtime& rt, LineInfo& line)
+{
+    std::string name;
+    if (!textArg(rt, line, 0, name)) return;
+    if (name.empty() || ::chdir(name.c_str()) != 0) rt.reportError(93);
+}
+
+void dirRemove(Runtime& rt, LineInfo& line)
+{
+    std::string name;
+    if (!textArg(rt, line, 0, name)) return;
+    if (!directoryExists(name) || ::rmdir(name.c_str()) != 0) rt.reportError(139);
+}
+
+void fileFindClose(Runtime& rt, LineInfo&) { rt.extension<FileTables>().listing.close(); }
+
+}  // namespace
+
+void registerFileSystemStatements()
+{
+    Runtime::registerHandler(Stmt::K_FILE_RENAME, fileRename);
+    Runtime::registerHandler(Stmt::K_FILE_DELETE, fileDelete);
+    Runtime::registerHandler(Stmt::K_DIR_MAKE, dirMake);
+    Runtime::registerHandler(Stmt::K_DIR_CHANGE, dirChange);
+    Runtime::registerHandler(Stmt::K_DIR_REMOVE, dirRemove);
+    Runtime::registerHandler(Stmt::K_RMDIR, dirRemove);
+    Runtime::registerHandler(Stmt::K_FILE_FIND_CLOSE, fileFindClose);
+}
+
+}  // namespace zx

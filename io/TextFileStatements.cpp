@@ -1,0 +1,185 @@
+// Text files: open, close, write, read, fixed-width buffers.
+#include <cstdio>
+
+#include "io/FileStatementSupport.h"
+#include "io/FileStatements.h"
+#include "io/FileTables.h"
+#include "io/TextLines.h"
+#include "values/Names.h"
+#include "values/VariableTarget.h"
+
+namespace zx {
+
+namespace {
+
+FileFamily& texts(Runtime& rt) { return rt.extension<FileTables>().text; }
+
+// FILE_OPEN_READ / _WRITE / _APPEND n, f$: number, bound, free slot, name,
+// name not already open in the family, then the open itself.
+void openText(Runtime& rt, LineInfo& line, const char* slotMode, const char* fopenMode)
+{
+    keepWrittenFileName(line, 1);
+    int n;
+    if (!fileNumberArg(rt, line, 0, n)) return;
+    if (n < 1) {
+        rt.reportError(78);
+        return;
+    }
+    FileFamily& family = texts(rt);
+    family.raiseBound(n);
+    if (family.slot(n).inUse()) {
+        rt.reportError(122);
+        return;
+    }
+    std::string name;
+    if (!textArg(rt, line, 1, name)) return;
+    if (family.nameInUse(name)) {
+        rt.reportError(122);
+        return;
+    }
+    std::FILE* file = name.empty() ? nullptr : std::fopen(name.c_str(), fopenMode);
+    if (!file) {
+        rt.reportError(93);
+        return;
+    }
+    family.occupy(n, slotMode, name, file);
+}
+
+void fileOpenRead(Runtime& rt, LineInfo& line) { openText(rt, line, "R", "rb"); }
+void fileOpenWrite(Runtime& rt, LineInfo& line) { openText(rt, line, "W", "wb"); }
+void fileOpenAppend(Runtime& rt, LineInfo& line) { openText(rt, line, "W", "ab"); }
+
+void fileClose(Runtime& rt, LineInfo& line)
+{
+    int n;
+    if (!fileNumberArg(rt, line, 0, n)) return;
+    FileFamily& family = texts(rt);
+    if (!checkRange(rt, family.inRange(n))) return;
+    if (!family.slot(n).inUse()) {
+        rt.reportError(108);
+        return;
+    }
+    if (!family.release(n)) rt.reportError(105);
+}
+
+// The slot of text file n in `mode`, after the range check (78) and the
+// mode check (`modeError`); null after reporting.
+FileSlot* textSlot(Runtime& rt, LineInfo& line, char mode, int modeError)
+{
+    int n;
+    if (!fileNumberArg(rt, line, 0, n)) return nullptr;
+    FileFamily& family = texts(rt);
+    if (!checkRange(rt, family.inRange(n))) return nullptr;
+    FileSlot& s = family.slot(n);
+    if (s.mode.size() != 1 || s.mode[0] != mode) {
+        rt.reportError(modeError);
+        return nullptr;
+    }
+    return &s;
+}
+
+// FILE_WRITE and FILE_WRITEBUF flush at once; FILE_WRITELN leaves its lines
+// to the stream's buffer (written when it fills, at FILE_CLOSE, or when the
+// next run closes what this one left open).
+bool writeText(Runtime& rt, std::FILE* file, const std::string& text, bool lineEnd)
+{
+    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (lineEnd) ok = ok && std::fwrite("\r\n", 1, 2, file) == 2;
+    else ok = std::fflush(file) == 0 && ok;
+    if (!ok) rt.reportError(105);
+    return ok;
+}
+
+template <bool LineEnd>
+void fileWrite(Runtime& rt, LineInfo& line)
+{
+    FileSlot* s = textSlot(rt, line, 'W', 109);
+    if (!s) return;
+    std::string& text = rt.extension<FileTables>().scratch;
+    if (!textArg(rt, line, 1, text)) return;
+    writeText(rt, s->handle, text, LineEnd);
+}
+
+void fileWriteBuf(Runtime& rt, LineInfo& line)
+{
+    FileSlot* s = textSlot(rt, line, 'W', 109);
+    if (!s) return;
+    // Not the shared buffer: evaluating the width may run an event handler.
+    std::string text;
+    if (!textArg(rt, line, 1, text)) return;
+    int width;
+    if (!wholeArg(rt, line, 2, width)) return;
+    if (width < 1) {
+        rt.reportError(79);
+        return;
+    }
+    text.resize(static_cast<size_t>(width), ' ');
+    writeText(rt, s->handle, text, false);
+}
+
+// Resolves the target variable of a reading statement (error 28 and kin).
+bool readTarget(Runtime& rt, LineInfo& line, int slot, VariableTarget& target)
+{
+    target = parseVariableTarget(rt.evaluator(), line.args[static_cast<size_t>(slot)]);
+    if (!target.ok) {
+        rt.reportError(targetFailure(rt, target, 28));
+        return false;
+    }
+    return true;
+}
+
+void storeRead(Runtime& rt, const VariableTarget& target, const std::string& text)
+{
+    if (!storeTypedText(rt.store(), target, text)) rt.reportError(48);
+}
+
+template <bool ToNextLine>
+void fileRead(Runtime& rt, LineInfo& line)
+{
+    FileSlot* s = textSlot(rt, line, 'R', 103);
+    if (!s) return;
+    VariableTarget target;
+    if (!readTarget(rt, line, 1, target)) return;
+    std::string& text = rt.extension<FileTables>().scratch;
+    readRestOfLine(s->handle, text);
+    if (ToNextLine) skipLineEnd(s->handle);
+    storeRead(rt, target, text);
+}
+
+void fileReadBuf(Runtime& rt, LineInfo& line)
+{
+    FileSlot* s = textSlot(rt, line, 'R', 103);
+    if (!s) return;
+    VariableTarget target = parseVariableTarget(rt.evaluator(), line.args[1]);
+    if (!target.ok || !isStringKind(target.kind)) {
+        rt.reportError(target.ok ? 117 : targetFailure(rt, target, 117));
+        return;
+    }
+    int count;
+    if (!wholeArg(rt, line, 2, count)) return;
+    if (count < 1) {
+        rt.reportError(79);
+        return;
+    }
+    std::string& text = rt.extension<FileTables>().scratch;
+    readBytes(s->handle, static_cast<size_t>(count), text);
+    storeText(rt.store(), target, text);
+}
+
+}  // namespace
+
+void registerTextFileStatements()
+{
+    Runtime::registerHandler(Stmt::K_FILE_OPEN_READ, fileOpenRead);
+    Runtime::registerHandler(Stmt::K_FILE_OPEN_WRITE, fileOpenWrite);
+    Runtime::registerHandler(Stmt::K_FILE_OPEN_APPEND, fileOpenAppend);
+    Runtime::registerHandler(Stmt::K_FILE_CLOSE, fileClose);
+    Runtime::registerHandler(Stmt::K_FILE_WRITE, fileWrite<false>);
+    Runtime::registerHandler(Stmt::K_FILE_WRITELN, fileWrite<true>);
+    Runtime::registerHandler(Stmt::K_FILE_WRITEBUF, fileWriteBuf);
+    Runtime::registerHandler(Stmt::K_FILE_READ, fileRead<false>);
+    Runtime::registerHandler(Stmt::K_FILE_READLN, fileRead<true>);
+    Runtime::registerHandler(Stmt::K_FILE_READBUF, fileReadBuf);
+}
+
+}  // namespace zx
