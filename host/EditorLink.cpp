@@ -9,6 +9,9 @@ namespace zx {
 
 QString editorSocketName()
 {
+    // ZOLTRAVEX_SOCKET_NAME lets several runtimes (and tests) live side by side.
+    const QString chosen = qEnvironmentVariable("ZOLTRAVEX_SOCKET_NAME");
+    if (!chosen.isEmpty()) return chosen;
     return QStringLiteral("zoltravex-runtime-%1").arg(static_cast<qulonglong>(::getuid()));
 }
 
