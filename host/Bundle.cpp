@@ -9,6 +9,7 @@
 #include "host/Payload.h"
 #include "host/Runtime.h"
 #include "host/Text.h"
+#include "io/ResourceStore.h"
 
 namespace zx {
 
@@ -42,10 +43,28 @@ std::vector<std::string> programLinesOf(const std::string& bytes)
     return lines;
 }
 
+// The resource block of the files `paths`; empty when there are none.
+bool resourceBlockOf(const std::vector<std::string>& paths, std::string& block, std::string& error)
+{
+    block.clear();
+    if (paths.empty()) return true;
+    std::vector<std::pair<std::string, std::string>> resources;
+    for (const std::string& path : paths) {
+        std::string bytes;
+        if (!readWholeFile(path, bytes)) {
+            error = "cannot read the resource " + path + ": " + std::strerror(errno);
+            return false;
+        }
+        resources.emplace_back(resourceNameFor(path), std::move(bytes));
+    }
+    return encodeResourceBlock(resources, block, error);
+}
+
 }  // namespace
 
 bool writeBundle(const std::string& runtimeExecutable, const std::string& programFile,
-                 const std::string& output, std::string& error)
+                 const std::vector<std::string>& resourcePaths, const std::string& output,
+                 std::string& error)
 {
     std::string program;
     if (!readWholeFile(programFile, program)) {
@@ -57,7 +76,12 @@ bool writeBundle(const std::string& runtimeExecutable, const std::string& progra
         error = "cannot read the runtime " + runtimeExecutable;
         return false;
     }
-    if (auto carried = parseAppendedProgram(runtime)) runtime.resize(carried->startOffset);
+    if (auto carried = parseAppendedProgram(runtime)) {
+        runtime.resize(carried->startOffset);
+        runtime.resize(runtime.size() - trailingResourceBlockSize(runtime));
+    }
+    std::string resources;
+    if (!resourceBlockOf(resourcePaths, resources, error)) return false;
 
     std::string payload;
     int badLine = 0;
@@ -73,6 +97,7 @@ bool writeBundle(const std::string& runtimeExecutable, const std::string& progra
         return false;
     }
     out.write(runtime.data(), static_cast<std::streamsize>(runtime.size()));
+    out.write(resources.data(), static_cast<std::streamsize>(resources.size()));
     out.write(payload.data(), static_cast<std::streamsize>(payload.size()));
     out.close();
     if (!out) {

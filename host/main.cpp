@@ -58,9 +58,7 @@ int main(int argc, char** argv)
             return 0;
         }
         if (cl.bundle) {
-            if (!cl.resources.empty())
-                return usageError("--resource: storing resources in a bundle is not available yet");
-            if (!zx::writeBundle(exe, cl.programFile, cl.bundleOutput, error)) {
+            if (!zx::writeBundle(exe, cl.programFile, cl.resources, cl.bundleOutput, error)) {
                 std::cerr << "zoltravex: " << error << "\n";
                 return 1;
             }

@@ -201,4 +201,15 @@ bool encodeResourceBlock(const std::vector<std::pair<std::string, std::string>>&
     return true;
 }
 
+uint64_t trailingResourceBlockSize(std::string_view bytes)
+{
+    if (bytes.size() < kTrailerSize || bytes.substr(bytes.size() - 4) != kResourceMarker) return 0;
+    const char* trailer = bytes.data() + bytes.size() - kTrailerSize;
+    const uint64_t dataSize = readLe(trailer, 8);
+    const uint64_t indexSize = readLe(trailer + 8, 8);
+    const uint64_t room = bytes.size() - kTrailerSize;
+    if (indexSize > room || dataSize > room - indexSize) return 0;
+    return dataSize + indexSize + kTrailerSize;
+}
+
 }  // namespace zx

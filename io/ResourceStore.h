@@ -72,5 +72,8 @@ std::string resourceTypeFor(std::string_view name);
 // duplicate name or a name longer than 65535 bytes.
 bool encodeResourceBlock(const std::vector<std::pair<std::string, std::string>>& resources,
                          std::string& out, std::string& error);
+// The size of the resource block that ends `bytes` (the executable without its
+// appended program); 0 when there is none.
+uint64_t trailingResourceBlockSize(std::string_view bytes);
 
 }  // namespace zx
