@@ -198,7 +198,7 @@ void forStatement(Runtime& rt, LineInfo& line)
         return;
     }
     ForEntry& entry = rt.blocks.fors[static_cast<size_t>(e)];
-    if (entry.name != d.variable) entry.name = d.variable;
+    entry.name = d.variable;
     entry.type = kind;
     entry.slot = slot;
     double end, step;
@@ -229,7 +229,9 @@ void nextStatement(Runtime& rt, LineInfo& line)
         return;
     }
     ForEntry& entry = rt.blocks.fors[static_cast<size_t>(e)];
-    if (entry.name != line.args[0]) {
+    // Names are unique in the store, so equal names are equal slots; a FOR
+    // that never ran left slot 0.
+    if (entry.slot != slot) {
         rt.reportError(58);
         return;
     }

@@ -10,6 +10,7 @@
 
 namespace zx {
 
+class Runtime;
 struct CompiledExpression;
 
 enum class LineKind : uint8_t {
@@ -31,6 +32,7 @@ struct LineInfo {
     LineKind kind = LineKind::Empty;
     const Keyword* keyword = nullptr;
     Stmt stmt = Stmt::None;
+    void (*handler)(Runtime&, LineInfo&) = nullptr;  // the statement's handler, if it has one
 
     ArgSlots args;                // prepared argument slots arg1..arg5 (index 0..4)
     bool paramError = false;      // a separating comma was missing (error 24)

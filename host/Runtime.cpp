@@ -17,11 +17,10 @@ namespace zx {
 
 namespace {
 
-std::array<StatementHandler, kStatementCount>& handlerTable()
-{
-    static std::array<StatementHandler, kStatementCount> table{};
-    return table;
-}
+// Filled at start-up, before any program runs.
+std::array<StatementHandler, kStatementCount> handlers{};
+
+std::array<StatementHandler, kStatementCount>& handlerTable() { return handlers; }
 
 }  // namespace
 
@@ -239,6 +238,10 @@ int Runtime::currentSourceLine() const
 
 void Runtime::letMessagesThrough()
 {
+    // Reading the clock costs more than the statements that call this in a
+    // tight loop: look at it every 64 calls only.
+    if (++pumpCallsSinceClockCheck_ < 64) return;
+    pumpCallsSinceClockCheck_ = 0;
     const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::steady_clock::now().time_since_epoch()).count();
     if (now - lastPumpNs_ < 2'000'000) return;
@@ -279,6 +282,7 @@ void Runtime::prepareLine(LineInfo& info)
         info.kind = LineKind::Statement;
         info.keyword = k;
         info.stmt = k->stmt;
+        info.handler = handlerFor(k->stmt);
         const std::string& source = k->written ? info.written : info.upper;
         size_t blank = upper.find(' ');
         std::string_view rest = blank == std::string::npos ? std::string_view()
@@ -296,7 +300,10 @@ void Runtime::prepareLine(LineInfo& info)
         }
         return;
     }
-    if (upper.find('=') != std::string::npos) info.kind = LineKind::Assignment;
+    if (upper.find('=') != std::string::npos) {
+        info.kind = LineKind::Assignment;
+        info.handler = handlerFor(Stmt::None);
+    }
     else if (upper.size() >= 2 && upper.back() == ':') info.kind = LineKind::LabelLine;
     else info.kind = LineKind::Illegal;
 }
@@ -316,8 +323,8 @@ void Runtime::Analyse_Ligne_Du_Source()
             reportError(line.prepError);
             return;
         }
-        if (StatementHandler h = handlerFor(line.stmt)) {
-            h(*this, line);
+        if (line.handler) {
+            line.handler(*this, line);
         } else {
             std::string extra(messageLanguage() == 2 ? " : " : " : ");
             extra += keywordName(line.stmt);
@@ -327,7 +334,7 @@ void Runtime::Analyse_Ligne_Du_Source()
         return;
     }
     case LineKind::Assignment:
-        if (StatementHandler h = handlerFor(Stmt::None)) h(*this, line);
+        if (line.handler) line.handler(*this, line);
         else reportError(32);
         return;
     case LineKind::LabelLine:

@@ -129,7 +129,8 @@ public:
     Evaluator& evaluator() { return *evaluator_; }
     const std::string& errorDetail() const;
 
-    std::string messageText;  // MESSAGE_TEXT$: the text of the last MESSAGE_INPUT
+    std::string messageText;
+    std::string scratchText;  // reused by statements to avoid allocating per run of a line  // MESSAGE_TEXT$: the text of the last MESSAGE_INPUT
     // Program arguments: PARAM_VALUE$(0) is the executable, then the program's own.
     std::vector<std::string> programArguments;
 
@@ -163,6 +164,7 @@ private:
     int64_t lastPumpNs_ = 0;
     int64_t lastRepaintNs_ = 0;
     uint32_t linesSinceClockCheck_ = 0;
+    uint32_t pumpCallsSinceClockCheck_ = 63;  // the first call looks at the clock
     std::unordered_map<std::type_index, std::unique_ptr<RuntimeExtension>> extensions_;
 };
 

@@ -14,21 +14,61 @@ namespace zx {
 
 namespace {
 
-// A scalar target resolved once per run: the slot and the compiled value.
-struct ScalarAssignment : StatementData {
+// A target resolved once per run: the variable's slot and kind. The value
+// is argument slot 0, the indexes of an array element slots 1 and 2.
+struct ResolvedAssignment : StatementData {
     int slot = 0;
     int kind = 0;
+    int dimensions = 0;
 };
 
-bool prepareScalarAssignment(Runtime& rt, LineInfo& line)
+// Index of the comma between two indexes: outside parentheses and quotes.
+size_t indexComma(std::string_view inside)
+{
+    int depth = 0;
+    bool quoted = false;
+    for (size_t i = 0; i < inside.size(); ++i) {
+        const char c = inside[i];
+        if (c == '"') quoted = !quoted;
+        else if (quoted) continue;
+        else if (c == '(') ++depth;
+        else if (c == ')') --depth;
+        else if (c == ',' && depth == 0) return i;
+    }
+    return std::string_view::npos;
+}
+
+// Resolves the target of an assignment to a declared variable. Anything
+// unusual (undeclared names, wrong index counts, system variables) is left to
+// the general path, which re-reads the target every time so that a later DIM
+// is seen and the right error is reported.
+bool resolveAssignment(Runtime& rt, LineInfo& line)
 {
     const size_t equals = line.upper.find('=');
-    std::string target = trim(std::string_view(line.upper).substr(0, equals));
-    if (target.empty() || target.back() == ')' || !isLegalName(target)) return false;
-    const int slot = rt.store().find(target);
+    const std::string target = trim(std::string_view(line.upper).substr(0, equals));
+    const size_t open = target.find('(');
+    const bool indexed = !target.empty() && target.back() == ')' && open != std::string::npos;
+    const std::string name = indexed ? target.substr(0, open) : target;
+    if (name.empty() || !isLegalName(name)) return false;
+    const int slot = rt.store().find(name);
     const int kind = rt.store().kind(slot);
-    if (slot == 0 || kind < 1 || kind > 3 || VariableStore::isSystemSlot(slot)) return false;
-    auto d = std::make_unique<ScalarAssignment>();
+    if (slot == 0 || VariableStore::isSystemSlot(slot)) return false;
+    auto d = std::make_unique<ResolvedAssignment>();
+    d->dimensions = dimensionsOfKind(kind);
+    if (indexed) {
+        const std::string inside = target.substr(open + 1, target.size() - open - 2);
+        const size_t comma = indexComma(inside);
+        if (d->dimensions == 1 && comma == std::string::npos) {
+            line.args[1] = inside;
+        } else if (d->dimensions == 2 && comma != std::string::npos) {
+            line.args[1] = inside.substr(0, comma);
+            line.args[2] = inside.substr(comma + 1);
+        } else {
+            return false;
+        }
+    } else if (d->dimensions != 0) {
+        return false;
+    }
     d->slot = slot;
     d->kind = kind;
     line.args[0] = line.written.substr(equals + 1);
@@ -36,32 +76,57 @@ bool prepareScalarAssignment(Runtime& rt, LineInfo& line)
     return true;
 }
 
+bool elementIndex(Runtime& rt, LineInfo& line, const ResolvedAssignment& d, int64_t& flat, int& error)
+{
+    double i, j = 0;
+    if (!rt.numericArg(line, 1, i) || (d.dimensions == 2 && !rt.numericArg(line, 2, j))) {
+        error = 29;
+        return false;
+    }
+    int64_t i64, j64 = 0;
+    // Indexes too large for any array are out of range, never wrapped.
+    if (!roundToInt64(i, i64)) i64 = -1;
+    if (d.dimensions == 2 && !roundToInt64(j, j64)) j64 = -1;
+    const bool inRange = d.dimensions == 1 ? rt.store().elementIndex(d.slot, i64, flat)
+                                           : rt.store().elementIndex(d.slot, i64, j64, flat);
+    if (!inRange) error = 30;
+    return inRange;
+}
+
 void assignment(Runtime& rt, LineInfo& line)
 {
-    // Plain scalars take the fast path; arrays and failures go the general way,
-    // which re-reads the target every time (a later DIM must be seen).
-    if (line.data || prepareScalarAssignment(rt, line)) {
-        auto* d = line.dataAs<ScalarAssignment>();
-        VariableStore& store = rt.store();
-        if (d->kind == KindString) {
-            std::string text;
-            if (!rt.stringArg(line, 0, text)) {
-                rt.reportError(52);
-                return;
-            }
-            store.setString(d->slot, text);
-            return;
-        }
-        double value;
-        if (!rt.numericArg(line, 0, value)) {
-            rt.reportError(29);
-            return;
-        }
-        if (d->kind == KindInteger) store.setInt(d->slot, roundToInt32(value));
-        else store.setReal(d->slot, value);
+    if (!line.data && !resolveAssignment(rt, line)) {
+        if (int error = executeAssignment(rt.evaluator(), line.upper, line.written)) rt.reportError(error);
         return;
     }
-    if (int error = executeAssignment(rt.evaluator(), line.upper, line.written)) rt.reportError(error);
+    const auto& d = *line.dataAs<ResolvedAssignment>();
+    VariableStore& store = rt.store();
+    int64_t flat = 0;
+    int error = 0;
+    if (d.dimensions > 0 && !elementIndex(rt, line, d, flat, error)) {
+        rt.reportError(error);
+        return;
+    }
+    if (isStringKind(d.kind)) {
+        std::string& text = rt.scratchText;
+        if (!rt.stringArg(line, 0, text)) {
+            rt.reportError(52);
+            return;
+        }
+        if (d.dimensions == 0) store.setString(d.slot, text);
+        else store.setElementText(d.slot, flat, text);
+        return;
+    }
+    double value;
+    if (!rt.numericArg(line, 0, value)) {
+        rt.reportError(29);
+        return;
+    }
+    switch (d.kind) {
+    case KindInteger: store.setInt(d.slot, roundToInt32(value)); break;
+    case KindReal: store.setReal(d.slot, value); break;
+    default: store.setElementNumber(d.slot, flat, value); break;
+    }
 }
 
 void dim(Runtime& rt, LineInfo& line)

@@ -121,6 +121,7 @@ int32_t roundToInt32(double x)
 {
     if (!std::isfinite(x)) return 0;
     double r = std::nearbyint(x);
+    if (r >= -2147483648.0 && r <= 2147483647.0) return static_cast<int32_t>(r);
     double m = std::fmod(r, 4294967296.0);
     if (m < 0) m += 4294967296.0;
     return static_cast<int32_t>(static_cast<uint32_t>(m));
