@@ -34,7 +34,9 @@ void defineFunctions(Runtime& rt)
     Evaluator& e = rt.evaluator();
     e.defineFunction("FILE_EOF", "N", false, [&rt](FunctionCall& call) {
         FileSlot* s = openSlot(call, rt.extension<FileTables>().text);
-        return s && call.returnNumber(atEnd(s->handle) ? 1 : 0);
+        if (!s) return false;
+        // A file being written is always at its end; it is not read to find out.
+        return call.returnNumber(s->mode != "R" || atEnd(s->handle) ? 1 : 0);
     });
     e.defineFunction("FILEBIN_POS", "N", false, [&rt](FunctionCall& call) {
         FileSlot* s = openSlot(call, rt.extension<FileTables>().binary);

@@ -62,6 +62,9 @@ TEST(Files, ReadingText)
         {"READBUF into a number", write + "FILE_READBUF 1,N%,2", "", "(117) Only Chain Variable Can Be Used. Line : 10\n", 1},
         {"READBUF of zero characters", write + "FILE_READBUF 1,A$,0", "", "(79) Zero or Negative Value. Line : 10\n", 1},
         {"a text that is no number", write + "FILE_READLN 1,N%", "", "(48) Not Correct Expression. Line : 10\n", 1},
+        {"a file being written is at its end",
+         "FILE_OPEN_WRITE 2,\"w.txt\"\nFILE_WRITE 2,\"a\"\nPRINT FILE_EOF(2)\nFILE_WRITE 2,\"b\"\nFILE_CLOSE 2\n"
+         "FILE_OPEN_READ 2,\"w.txt\"\nPRINT FILE_EOF(2)", "1\n0\n", "", 0},
         {"FILE_EOF of a free slot", "PRINT FILE_EOF(2)", "",
          "(29) Not Correct Arithmetic Expression : FILE Number Not Defined. Line : 1\n", 1},
     });
