@@ -90,9 +90,11 @@ FileSlot* binarySlotArg(Runtime& rt, LineInfo& line, char mode, int modeError)
     return binarySlot(rt, n, mode, modeError);
 }
 
+// Buffered: the stream writes when its buffer fills, on FILEBIN_POSITION,
+// FILEBIN_SIZE and close; a failure there is reported by that statement.
 bool writeBytes(Runtime& rt, std::FILE* file, const void* bytes, size_t count)
 {
-    const bool ok = std::fwrite(bytes, 1, count, file) == count && std::fflush(file) == 0;
+    const bool ok = std::fwrite(bytes, 1, count, file) == count;
     if (!ok) rt.reportError(105);
     return ok;
 }
@@ -139,7 +141,7 @@ void fileBinPosition(Runtime& rt, LineInfo& line)
         rt.reportError(125);
         return;
     }
-    if (fseeko(s->handle, static_cast<off_t>(position), SEEK_SET) != 0) rt.reportError(125);
+    if (fseeko(s->handle, static_cast<off_t>(position), SEEK_SET) != 0) rt.reportError(s->mode == "W" ? 105 : 125);
 }
 
 // The number and count of the HEXA and BLOCK statements: n (55) then c (29).
