@@ -52,6 +52,8 @@ struct CompiledExpression {
     bool valid = true;
     const Detail* failureDetail = nullptr;
 
+    // Plain arithmetic and comparisons on numbers (see NumericFastPath.h).
+    bool numericFast = false;
     // A lone number literal is shown as written ("007", "1.50").
     bool loneNumberLiteral = false;
     std::string literalText;

@@ -4,6 +4,7 @@
 
 #include "values/Builtins.h"
 #include "values/NumberText.h"
+#include "values/NumericFastPath.h"
 #include "values/ReservedFunctions.h"
 
 namespace zx {
@@ -54,6 +55,7 @@ void Evaluator::resetForRun()
     errorDetail_.clear();
     display_.clear();
     displayPending_ = false;
+    displayLiteral_ = nullptr;
 }
 
 const CompiledExpression* Evaluator::compile(std::string_view text)
@@ -62,6 +64,7 @@ const CompiledExpression* Evaluator::compile(std::string_view text)
     if (it != cache_.end()) return it->second.get();
     auto e = std::make_unique<CompiledExpression>();
     compileExpression(text, *e);
+    analyseNumericFastPath(*e);
     const CompiledExpression* handle = e.get();
     cache_.emplace(std::string(text), std::move(e));
     return handle;
@@ -94,6 +97,7 @@ bool Evaluator::isFunctionDefined(std::string_view name) const
 
 const std::string& Evaluator::displayNumber() const
 {
+    if (displayLiteral_) return *displayLiteral_;
     if (displayPending_) {
         formatNumberInto(displayValue_, display_);
         displayPending_ = false;
@@ -101,24 +105,37 @@ const std::string& Evaluator::displayNumber() const
     return display_;
 }
 
+void Evaluator::noteNumericResult(const CompiledExpression& e, double value)
+{
+    // Formatting waits until somebody asks for the text.
+    if (e.loneNumberLiteral) {
+        displayLiteral_ = &e.literalText;
+        displayPending_ = false;
+    } else {
+        displayValue_ = value;
+        displayPending_ = true;
+        displayLiteral_ = nullptr;
+    }
+}
+
 bool Evaluator::evaluateNumeric(const CompiledExpression* e, double& out)
 {
+    bool logical = false;
+    if (e->numericFast && evaluateNumericFast(*e, store_, out, logical) && !logical) {
+        noteNumericResult(*e, out);
+        return true;
+    }
     const Value* v = nullptr;
     if (!run(*e, v)) return false;
     if (v->isNumber()) {
         out = v->number;
-        if (e->loneNumberLiteral) {
-            display_.assign(e->literalText);
-            displayPending_ = false;
-        } else {
-            displayValue_ = out;
-            displayPending_ = true;
-        }
+        noteNumericResult(*e, out);
         return true;
     }
     if (v->isText() && parseNumber(v->text, out)) {
         display_.assign(v->text);
         displayPending_ = false;
+        displayLiteral_ = nullptr;
         return true;
     }
     return false;
@@ -137,6 +154,12 @@ bool Evaluator::evaluateString(const CompiledExpression* e, std::string& out)
 
 bool Evaluator::evaluateCondition(const CompiledExpression* e, bool& out)
 {
+    double value;
+    bool logical = false;
+    if (e->numericFast && evaluateNumericFast(*e, store_, value, logical) && logical) {
+        out = value != 0;
+        return true;
+    }
     const Value* v = nullptr;
     if (!run(*e, v)) return false;
     if (v->isLogical()) {

@@ -84,6 +84,7 @@ private:
     bool execute(const CompiledExpression& e, Frame& frame, const Value*& result);
     int resolve(const VariableRef& ref) const;
     bool pushScalar(int slot, Value& v);
+    void noteNumericResult(const CompiledExpression& e, double value);
     bool callFunction(const Instruction& ins, Value* arguments, Frame& frame);
     bool fail(const Detail& d)
     {
@@ -102,6 +103,7 @@ private:
 
     mutable std::string display_;
     mutable bool displayPending_ = false;
+    const std::string* displayLiteral_ = nullptr;  // a lone literal's text, shown as written
     double displayValue_ = 0;
 };
 

@@ -117,13 +117,11 @@ bool roundToInt64(double x, int64_t& out)
     return true;
 }
 
-int32_t roundToInt32(double x)
+int32_t roundToInt32Wide(double x)
 {
     if (!std::isfinite(x)) return 0;
-    double r = std::nearbyint(x);
-    if (r >= -2147483648.0 && r <= 2147483647.0) return static_cast<int32_t>(r);
-    double m = std::fmod(r, 4294967296.0);
-    if (m < 0) m += 4294967296.0;
+    const double m0 = std::fmod(std::nearbyint(x), 4294967296.0);
+    const double m = m0 < 0 ? m0 + 4294967296.0 : m0;
     return static_cast<int32_t>(static_cast<uint32_t>(m));
 }
 

@@ -18,7 +18,17 @@ void formatNumberInto(double x, std::string& out);
 bool parseNumber(std::string_view text, double& out);
 
 // Nearest integer, ties to even; the low 32 bits of it are kept.
-int32_t roundToInt32(double x);
+int32_t roundToInt32Wide(double x);
+inline int32_t roundToInt32(double x)
+{
+    // Adding and removing 1.5 * 2^52 rounds to the nearest integer, ties to
+    // even, in the default rounding mode; exact for |x| < 2^51.
+    if (x > -2147483648.5 && x < 2147483647.5) {
+        const double r = (x + 6755399441055744.0) - 6755399441055744.0;
+        return static_cast<int32_t>(r);
+    }
+    return roundToInt32Wide(x);
+}
 
 // Nearest integer, ties to even, as a 64-bit value; false when |x| is too large
 // (or not a number) to be held.

@@ -42,8 +42,9 @@ VariableStore::VariableStore() { resetForRun(); }
 void VariableStore::resetForRun()
 {
     records_.clear();
+    slots_.clear();
     index_.clear();
-    records_.emplace_back();  // slot 0 is never used
+    slots_.push_back(&records_.emplace_back());  // slot 0 is never used
     for (const auto& v : kSystemVariables) append(v.name, v.kind);
     ++generation_;
 }
@@ -51,6 +52,7 @@ void VariableStore::resetForRun()
 int VariableStore::append(std::string_view upperName, int kind)
 {
     Record& r = records_.emplace_back();
+    slots_.push_back(&r);
     r.name.assign(upperName);
     r.kind = kind;
     int slot = highestSlot();
@@ -104,6 +106,7 @@ VariableStore::ArrayStatus VariableStore::declareArray(std::string_view upperNam
         return ArrayStatus::TooLarge;
     }
     records_.push_back(std::move(r));
+    slots_.push_back(&records_.back());
     int slot = highestSlot();
     index_.emplace(records_.back().name, slot);
     if (slotOut) *slotOut = slot;
@@ -129,21 +132,21 @@ double VariableStore::getReal(int slot) const
 {
     double v;
     if (isSystemSlot(slot) && systemNumber(slot, v)) return v;
-    return records_[slot].realValue;
+    return (*slots_[slot]).realValue;
 }
 
 const std::string& VariableStore::getString(int slot) const
 {
     // A computed value lives in computed_ until the next such read.
     if (isSystemSlot(slot) && systemString(slot, computed_)) return computed_;
-    return records_[slot].stringValue;
+    return (*slots_[slot]).stringValue;
 }
 
 bool VariableStore::elementIndex(int slot, int64_t i, int64_t& flat) const
 {
     int k = kind(slot);
     if (k < KindIntegerArray1 || k > KindRealArray1) return false;
-    if (i < 0 || i >= records_[slot].count1) return false;
+    if (i < 0 || i >= (*slots_[slot]).count1) return false;
     flat = i;
     return true;
 }
@@ -152,7 +155,7 @@ bool VariableStore::elementIndex(int slot, int64_t i, int64_t j, int64_t& flat) 
 {
     int k = kind(slot);
     if (k < KindIntegerArray2 || k > KindRealArray2) return false;
-    const Record& r = records_[slot];
+    const Record& r = (*slots_[slot]);
     if (i < 0 || i >= r.count1 || j < 0 || j >= r.count2) return false;
     flat = i * r.count2 + j;
     return true;
@@ -160,37 +163,37 @@ bool VariableStore::elementIndex(int slot, int64_t i, int64_t j, int64_t& flat) 
 
 double VariableStore::elementNumber(int slot, int64_t flat) const
 {
-    const Record& r = records_[slot];
+    const Record& r = (*slots_[slot]);
     return isIntegerKind(r.kind) ? r.ints[static_cast<size_t>(flat)] : r.reals[static_cast<size_t>(flat)];
 }
 
 const std::string& VariableStore::elementText(int slot, int64_t flat) const
 {
-    return records_[slot].strings[static_cast<size_t>(flat)];
+    return (*slots_[slot]).strings[static_cast<size_t>(flat)];
 }
 
 void VariableStore::setElementNumber(int slot, int64_t flat, double v)
 {
-    Record& r = records_[slot];
+    Record& r = (*slots_[slot]);
     if (isIntegerKind(r.kind)) r.ints[static_cast<size_t>(flat)] = roundToInt32(v);
     else r.reals[static_cast<size_t>(flat)] = v;
 }
 
 void VariableStore::setElementInt(int slot, int64_t flat, int32_t v)
 {
-    Record& r = records_[slot];
+    Record& r = (*slots_[slot]);
     if (isIntegerKind(r.kind)) r.ints[static_cast<size_t>(flat)] = v;
     else r.reals[static_cast<size_t>(flat)] = v;
 }
 
 void VariableStore::setElementText(int slot, int64_t flat, std::string_view v)
 {
-    records_[slot].strings[static_cast<size_t>(flat)].assign(v);
+    (*slots_[slot]).strings[static_cast<size_t>(flat)].assign(v);
 }
 
 const void* VariableStore::valueAddress(int slot) const
 {
-    const Record& r = records_[slot];
+    const Record& r = (*slots_[slot]);
     switch (r.kind) {
     case KindInteger: return &r.intValue;
     case KindString: return r.stringValue.c_str();

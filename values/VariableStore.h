@@ -33,9 +33,9 @@ public:
     // Same for a name in any letter case.
     int findAnyCase(std::string_view name) const;
 
-    int kind(int slot) const { return valid(slot) ? records_[slot].kind : KindNone; }
-    const std::string& name(int slot) const { return records_[slot].name; }
-    int highestSlot() const { return static_cast<int>(records_.size()) - 1; }
+    int kind(int slot) const { return valid(slot) ? (*slots_[slot]).kind : KindNone; }
+    const std::string& name(int slot) const { return (*slots_[slot]).name; }
+    int highestSlot() const { return static_cast<int>(slots_.size()) - 1; }
     // Variables the program declared itself (system variables not counted).
     int programVariableCount() const { return highestSlot() - kSystemVariableCount; }
     static bool isSystemSlot(int slot) { return slot >= 1 && slot <= kSystemVariableCount; }
@@ -52,12 +52,12 @@ public:
 
     // Scalars. For system variables the reads give the computed value when
     // the host (or the store, for NUMBER_VARIABLES) supplies one.
-    int32_t getInt(int slot) const { return records_[slot].intValue; }
+    int32_t getInt(int slot) const { return (*slots_[slot]).intValue; }
     double getReal(int slot) const;
     const std::string& getString(int slot) const;
-    void setInt(int slot, int32_t v) { records_[slot].intValue = v; }
-    void setReal(int slot, double v) { records_[slot].realValue = v; }
-    void setString(int slot, std::string_view v) { records_[slot].stringValue.assign(v); }
+    void setInt(int slot, int32_t v) { (*slots_[slot]).intValue = v; }
+    void setReal(int slot, double v) { (*slots_[slot]).realValue = v; }
+    void setString(int slot, std::string_view v) { (*slots_[slot]).stringValue.assign(v); }
 
     // Computed value of a numeric or string system variable; false when
     // nobody supplies it.
@@ -66,8 +66,8 @@ public:
 
     // Arrays: element counts per dimension (upper bound + 1; count2 is 0 for
     // one-index arrays) and the flat position of an element.
-    int32_t count1(int slot) const { return records_[slot].count1; }
-    int32_t count2(int slot) const { return records_[slot].count2; }
+    int32_t count1(int slot) const { return (*slots_[slot]).count1; }
+    int32_t count2(int slot) const { return (*slots_[slot]).count2; }
     bool elementIndex(int slot, int64_t i, int64_t& flat) const;
     bool elementIndex(int slot, int64_t i, int64_t j, int64_t& flat) const;
     bool indexInRange1(int slot, int64_t i) const { int64_t f; return elementIndex(slot, i, f); }
@@ -100,10 +100,11 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
 
-    bool valid(int slot) const { return slot > 0 && slot < static_cast<int>(records_.size()); }
+    bool valid(int slot) const { return slot > 0 && slot < static_cast<int>(slots_.size()); }
     int append(std::string_view upperName, int kind);
 
     std::deque<Record> records_;  // a deque keeps value addresses stable as it grows
+    std::vector<Record*> slots_;  // by slot, for quick access
     std::unordered_map<std::string, int, NameHash, std::equal_to<>> index_;
     EvalHost* host_ = nullptr;
     mutable std::string computed_;
