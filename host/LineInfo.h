@@ -32,11 +32,13 @@ struct LineInfo {
     LineKind kind = LineKind::Empty;
     const Keyword* keyword = nullptr;
     Stmt stmt = Stmt::None;
-    void (*handler)(Runtime&, LineInfo&) = nullptr;  // the statement's handler, if it has one
+    // What executing the line runs: the statement's handler, or the report of
+    // what is wrong with the line. Null only for an empty line.
+    void (*handler)(Runtime&, LineInfo&) = nullptr;
 
     ArgSlots args;                // prepared argument slots arg1..arg5 (index 0..4)
     bool paramError = false;      // a separating comma was missing (error 24)
-    int prepError = 0;            // an error found while preparing the arguments
+    int prepError = 0;            // an error a handler found while parsing its line (reported by it)
 
     // Expressions of the argument slots, compiled on first evaluation.
     std::array<const CompiledExpression*, 5> exprs{};

@@ -270,6 +270,29 @@ void Runtime::letAllMessagesThrough()
 
 // ---- recognition and execution ---------------------------------------------------
 
+namespace {
+
+// What runs for lines that are not a statement with a handler.
+void missingParameter(Runtime& rt, LineInfo&) { rt.reportError(24); }
+void illegalInstruction(Runtime& rt, LineInfo&) { rt.reportError(32); }
+
+void notAvailableYet(Runtime& rt, LineInfo& line)
+{
+    std::string extra = " : ";
+    extra += keywordName(line.stmt);
+    extra += rt.messageLanguage() == 2 ? " Pas Encore Disponible" : " Not Available Yet";
+    rt.reportError(32, extra);
+}
+
+// A label line does nothing once its name is declared.
+void labelLine(Runtime& rt, LineInfo& line)
+{
+    if (!rt.labels.Controle_Label(std::string_view(line.upper).substr(0, line.upper.size() - 1)))
+        rt.reportError(32);
+}
+
+}  // namespace
+
 void Runtime::prepareLine(LineInfo& info)
 {
     info.upper = toUpperAscii(info.written);
@@ -282,7 +305,6 @@ void Runtime::prepareLine(LineInfo& info)
         info.kind = LineKind::Statement;
         info.keyword = k;
         info.stmt = k->stmt;
-        info.handler = handlerFor(k->stmt);
         const std::string& source = k->written ? info.written : info.upper;
         size_t blank = upper.find(' ');
         std::string_view rest = blank == std::string::npos ? std::string_view()
@@ -298,53 +320,26 @@ void Runtime::prepareLine(LineInfo& info)
             info.paramError = !Separe_Expression(rest, static_cast<int>(k->mode) - 1, info.args);
             break;
         }
+        StatementHandler h = handlerFor(k->stmt);
+        info.handler = info.paramError ? missingParameter : h ? h : notAvailableYet;
         return;
     }
     if (upper.find('=') != std::string::npos) {
         info.kind = LineKind::Assignment;
-        info.handler = handlerFor(Stmt::None);
+        StatementHandler h = handlerFor(Stmt::None);
+        info.handler = h ? h : illegalInstruction;
+    } else if (upper.size() >= 2 && upper.back() == ':') {
+        info.kind = LineKind::LabelLine;
+        info.handler = labelLine;
+    } else {
+        info.kind = LineKind::Illegal;
+        info.handler = illegalInstruction;
     }
-    else if (upper.size() >= 2 && upper.back() == ':') info.kind = LineKind::LabelLine;
-    else info.kind = LineKind::Illegal;
 }
 
 void Runtime::Analyse_Ligne_Du_Source()
 {
-    LineInfo& line = *current;
-    switch (line.kind) {
-    case LineKind::Empty:
-        return;
-    case LineKind::Statement: {
-        if (line.paramError) {
-            reportError(24);
-            return;
-        }
-        if (line.prepError) {
-            reportError(line.prepError);
-            return;
-        }
-        if (line.handler) {
-            line.handler(*this, line);
-        } else {
-            std::string extra(messageLanguage() == 2 ? " : " : " : ");
-            extra += keywordName(line.stmt);
-            extra += messageLanguage() == 2 ? " Pas Encore Disponible" : " Not Available Yet";
-            reportError(32, extra);
-        }
-        return;
-    }
-    case LineKind::Assignment:
-        if (line.handler) line.handler(*this, line);
-        else reportError(32);
-        return;
-    case LineKind::LabelLine:
-        if (!labels.Controle_Label(std::string_view(line.upper).substr(0, line.upper.size() - 1)))
-            reportError(32);
-        return;
-    case LineKind::Illegal:
-        reportError(32);
-        return;
-    }
+    if (current->handler) current->handler(*this, *current);
 }
 
 bool Runtime::numericArg(LineInfo& line, int slot, double& out)
