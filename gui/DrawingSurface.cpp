@@ -26,6 +26,18 @@ void DrawingSurface::ensureSize(QSize size)
     image_ = std::move(grown);
 }
 
+void DrawingSurface::resizeTo(QSize size, const QColor& fill)
+{
+    if (image_.size() == size) return;
+    QImage resized(size.expandedTo(QSize(1, 1)), QImage::Format_RGB888);
+    resized.fill(fill);
+    if (!image_.isNull()) {
+        QPainter p(&resized);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = std::move(resized);
+}
+
 void DrawingSurface::clear()
 {
     image_.fill(brushColor);

@@ -15,10 +15,13 @@ public:
     const QImage& image() const { return image_; }
     // Grows the image to hold at least `size`, keeping what is drawn.
     void ensureSize(QSize size);
+    // Gives the image exactly `size`, keeping what fits and filling the rest.
+    void resizeTo(QSize size, const QColor& fill);
     void clear();
 
     QFont font;
     QColor penColor = Qt::black;
+    QColor fontColor = Qt::black;  // text drawn and printed on the surface
     QColor brushColor;  // background of text and fills
 
 private:

@@ -65,9 +65,18 @@ bool GuiFrontend::askYesNo(const std::string& text)
         != QMessageBox::No;
 }
 
+void GuiFrontend::pumpOnce(QEventLoop::ProcessEventsFlags flags, int maxMs)
+{
+    ++pumping_;
+    if (maxMs > 0) QCoreApplication::processEvents(flags, maxMs);
+    else QCoreApplication::processEvents(flags);
+    if (afterMessages) afterMessages();
+    --pumping_;
+}
+
 void GuiFrontend::letMessagesThrough()
 {
-    QCoreApplication::processEvents();
+    pumpOnce(QEventLoop::AllEvents, 0);
 }
 
 void GuiFrontend::letRepaintsThrough()
@@ -93,6 +102,11 @@ void GuiFrontend::imprime(const std::string& text, bool stayOnLine)
         if (!stayOnLine) std::fputc('\n', stdout);
         stdoutLineOpen_ = stayOnLine;
     }
+    if (printCapture) {
+        *printCapture += text;
+        if (!stayOnLine) *printCapture += '\n';
+    }
+    if (printToTarget && printToTarget(text, stayOnLine)) return;
     letMessagesThrough();
     const int width = main_->drawText(fromLatin1(text), static_cast<int>(std::lround(printX_)),
                                       static_cast<int>(std::lround(printY_)));
@@ -107,6 +121,7 @@ void GuiFrontend::imprime(const std::string& text, bool stayOnLine)
 bool GuiFrontend::readTypedLine(std::string& out, bool echo)
 {
     out.clear();
+    if (readFromInputSource && readFromInputSource(out)) return true;
     if (headless_) {
         std::fflush(stdout);
         std::string line;
@@ -123,7 +138,7 @@ bool GuiFrontend::readTypedLine(std::string& out, bool echo)
         typed_ = -1;
         while (typed_ < 0) {
             if (!main_->isVisible()) return false;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            pumpOnce(QEventLoop::WaitForMoreEvents, 50);
         }
         const char c = static_cast<char>(typed_);
         typed_ = -1;

@@ -2,7 +2,9 @@
 // The Qt front end: FORM0, dialogs, the message pump and printing. With
 // `headless` no window is shown, printed text also goes to standard output,
 // errors go to standard error and dialogs take their first answer.
+#include <QEventLoop>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +42,28 @@ public:
     // Saves a picture of the visible windows (FORM0 first) as PNG.
     bool saveScreenshot(const QString& path);
 
+    // True while window messages are being let through at a point where the
+    // program allows event handlers to run.
+    bool pumping() const { return pumping_ > 0; }
+    // Called after every pass over the window messages (runs queued handlers).
+    std::function<void()> afterMessages;
+    // Prints on a print target other than FORM0; false leaves the text to FORM0.
+    std::function<bool(const std::string& text, bool stayOnLine)> printToTarget;
+    // Reads INPUT from an edit box or combo box; false when FORM0 is the source.
+    std::function<bool(std::string& out)> readFromInputSource;
+    // Whether INPUT now reads a control rather than keys typed into FORM0.
+    std::function<bool()> inputSourceIsControl;
+    bool inputFromControl() const override { return inputSourceIsControl && inputSourceIsControl(); }
+    // The last character typed into FORM0 (INKEY$), taken: -1 when none.
+    int takeTypedCharacter()
+    {
+        const int c = typed_;
+        typed_ = -1;
+        return c;
+    }
+    // Tests: every printed text is also appended here, lines ended by "\n".
+    std::string* printCapture = nullptr;
+
 
 private:
     bool headless_;
@@ -47,6 +71,8 @@ private:
     double printX_ = 0, printY_ = 0;
     int typed_ = -1;  // last character typed into FORM0, -1 for none
     bool stdoutLineOpen_ = false;
+    int pumping_ = 0;
+    void pumpOnce(QEventLoop::ProcessEventsFlags flags, int maxMs);
 };
 
 // Latin-1 bytes to a Qt string and back.

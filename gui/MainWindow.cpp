@@ -1,54 +1,40 @@
 #include "gui/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPainter>
+#include <QPalette>
 
 namespace zx {
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
+MainWindow::MainWindow(QWidget* parent) : FormWindow(parent)
 {
     setWindowTitle(QString::fromLatin1(kMainCaption));
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    defaultFlags_ = windowFlags();
     resetForRun();
 }
 
 void MainWindow::resetForRun()
 {
+    if (windowFlags() != defaultFlags_) {
+        // Changing the flags hides the window; keep it as it was.
+        const bool visible = isVisible();
+        setWindowFlags(defaultFlags_);
+        if (visible) show();
+    }
     setGeometry(0, 0, 600, 480);
     setWindowTitle(QString::fromLatin1(kMainCaption));
-    surface_ = DrawingSurface();
-    surface_.ensureSize(QSize(600, 480));
-    surface_.clear();
+    setToolTip(QString());
+    unsetCursor();
+    setEnabled(true);
+    setFont(QFont());
+    surface() = DrawingSurface();
+    surface().ensureSize(QSize(600, 480));
+    surface().clear();
+    client()->setBackground(surface().brushColor);
+    client()->unsetCursor();
     update();
-}
-
-int MainWindow::drawText(const QString& text, int x, int y)
-{
-    QFontMetrics metrics(surface_.font);
-    const int width = metrics.horizontalAdvance(text);
-    surface_.ensureSize(QSize(x + width + 1, y + metrics.height() + 1));
-    QPainter p(&surface_.image());
-    p.setFont(surface_.font);
-    p.setPen(surface_.penColor);
-    p.setBackground(surface_.brushColor);
-    p.setBackgroundMode(Qt::OpaqueMode);
-    p.drawText(x, y + metrics.ascent(), text);
-    update(QRect(x, y, width + 1, metrics.height() + 1));
-    return width;
-}
-
-void MainWindow::paintEvent(QPaintEvent* event)
-{
-    QPainter p(this);
-    p.fillRect(rect(), surface_.brushColor);
-    p.drawImage(0, 0, surface_.image());
-}
-
-void MainWindow::resizeEvent(QResizeEvent*)
-{
-    surface_.ensureSize(size());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

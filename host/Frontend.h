@@ -34,6 +34,8 @@ public:
     // Reads one line typed by the user into FORM0 (echoed when `echo`).
     // False when no more input can come (standard input ended): the run stops.
     virtual bool readTypedLine(std::string& out, bool echo) = 0;
+    // INPUT reads an edit box or combo box (INPUT_SOURCE_IS): one pass, no repeat.
+    virtual bool inputFromControl() const { return false; }
     // A modal message box with an OK button.
     virtual void messageBox(const std::string& text) = 0;
     // A modal dialog with an icon (information, warning, error, confirmation)

@@ -189,7 +189,7 @@ void input(Runtime& rt, LineInfo& line)
             rt.stopRun = true;
             return;
         }
-    } while (typed.empty() && rt.input.redo);
+    } while (typed.empty() && rt.input.redo && !rt.frontend.inputFromControl());
     if (typed.empty()) return;
     if (isStringKind(target.kind)) {
         // A typed text is data: it is stored as it is, blanks and all.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "gui/GuiFrontend.h"
+#include "gui/GuiStatements.h"
 #include "gui/MainWindow.h"
 #include "host/Bundle.h"
 #include "host/CommandLine.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv)
 
     zx::GuiFrontend frontend(cl.headless);
     zx::Runtime runtime(frontend);
+    zx::registerGuiStatements(runtime, frontend);
     runtime.headless = cl.headless;
     runtime.programArguments.push_back(exe);
     runtime.programArguments.insert(runtime.programArguments.end(), cl.programArgs.begin(), cl.programArgs.end());

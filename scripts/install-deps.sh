@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build and test ZOLTRAVEX (only those missing).
 set -euo pipefail
-packages=(build-essential cmake ccache pkg-config qt6-base-dev libgl-dev libgtest-dev googletest
+packages=(build-essential cmake ccache pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libgtest-dev googletest
           fonts-liberation xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,110 @@
+// MIN, MAX, POSITION, VERTICAL, HORIZONTAL, the BAR_ scroll-bar statements,
+// STRETCH_ON and STRETCH_OFF, and the dialog settings FILTER and DIR_DIALOG.
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QProgressBar>
+#include <QSpinBox>
+
+#include "gui/GuiFrontend.h"
+#include "gui/GuiStatements.h"
+#include "gui/ObjectArgs.h"
+#include "gui/SurfaceView.h"
+
+namespace zx {
+
+namespace {
+
+enum class Value { Min, Max, Position };
+
+template <Value V>
+void barValue(Runtime& rt, LineInfo& line)
+{
+    int n, v;
+    if (!objectNumberArg(rt, line, 0, n) || !roundedArg(rt, line, 1, v)) return;
+    GuiObject* o = acceptedObject(rt, n, KindSet::all());
+    if (!o) return;
+    QWidget* w = o->widget;
+    if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
+        if (V == Value::Min) slider->setMinimum(v);
+        else if (V == Value::Max) slider->setMaximum(v);
+        else slider->setValue(v);
+    } else if (auto* bar = qobject_cast<QProgressBar*>(w)) {
+        if (V == Value::Min) bar->setMinimum(v);
+        else if (V == Value::Max) bar->setMaximum(v);
+        else bar->setValue(std::clamp(v, bar->minimum(), bar->maximum()));
+    } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+        if (V == Value::Min) spin->setMinimum(v);
+        else if (V == Value::Max) spin->setMaximum(v);
+        else spin->setValue(v);
+    }
+}
+
+template <Qt::Orientation O>
+void orientation(Runtime& rt, LineInfo& line)
+{
+    int n;
+    if (!objectNumberArg(rt, line, 0, n)) return;
+    GuiObject* o = acceptedObject(rt, n, KindSet::all());
+    if (!o || !kinds::Bars.has(o->rec.kind)) return;
+    QWidget* w = o->widget;
+    Qt::Orientation current;
+    if (auto* slider = qobject_cast<QAbstractSlider*>(w)) current = slider->orientation();
+    else current = static_cast<QProgressBar*>(w)->orientation();
+    if (current == O) return;  // width and height change only with the orientation
+    if (auto* slider = qobject_cast<QAbstractSlider*>(w)) slider->setOrientation(O);
+    else static_cast<QProgressBar*>(w)->setOrientation(O);
+    w->resize(w->height(), w->width());
+}
+
+template <bool Horizontal, bool Vertical>
+void scrollBars(Runtime& rt, LineInfo& line)
+{
+    int n;
+    if (!objectNumberArg(rt, line, 0, n)) return;
+    GuiObject* o = acceptedObject(rt, n, KindSet::all());
+    if (!o || (o->rec.kind != Kind::Memo && o->rec.kind != Kind::Grid)) return;
+    auto* area = static_cast<QAbstractScrollArea*>(o->widget.data());
+    area->setHorizontalScrollBarPolicy(Horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+template <bool On>
+void stretch(Runtime& rt, LineInfo& line)
+{
+    int n;
+    if (!objectNumberArg(rt, line, 0, n)) return;
+    GuiObject* o = acceptedObject(rt, n, KindSet::all());
+    if (o && o->rec.kind == Kind::Picture) static_cast<SurfaceView*>(o->widget.data())->setStretch(On);
+}
+
+template <bool Filter>
+void dialogSetting(Runtime& rt, LineInfo& line)
+{
+    int n;
+    std::string text;
+    if (!objectNumberArg(rt, line, 0, n) || !textArgument(rt, line, 1, text)) return;
+    GuiObject* o = acceptedObject(rt, n, KindSet::all());
+    if (!o || !kinds::Dialogs.has(o->rec.kind)) return;
+    (Filter ? o->filter : o->directory) = fromLatin1(text);
+}
+
+}  // namespace
+
+void registerBarStatements()
+{
+    Runtime::registerHandler(Stmt::K_MIN, barValue<Value::Min>);
+    Runtime::registerHandler(Stmt::K_MAX, barValue<Value::Max>);
+    Runtime::registerHandler(Stmt::K_POSITION, barValue<Value::Position>);
+    Runtime::registerHandler(Stmt::K_VERTICAL, orientation<Qt::Vertical>);
+    Runtime::registerHandler(Stmt::K_HORIZONTAL, orientation<Qt::Horizontal>);
+    Runtime::registerHandler(Stmt::K_BAR_NONE, scrollBars<false, false>);
+    Runtime::registerHandler(Stmt::K_BAR_HORIZONTAL, scrollBars<true, false>);
+    Runtime::registerHandler(Stmt::K_BAR_VERTICAL, scrollBars<false, true>);
+    Runtime::registerHandler(Stmt::K_BAR_BOTH, scrollBars<true, true>);
+    Runtime::registerHandler(Stmt::K_STRETCH_ON, stretch<true>);
+    Runtime::registerHandler(Stmt::K_STRETCH_OFF, stretch<false>);
+    Runtime::registerHandler(Stmt::K_FILTER, dialogSetting<true>);
+    Runtime::registerHandler(Stmt::K_DIR_DIALOG, dialogSetting<false>);
+}
+
+}  // namespace zx

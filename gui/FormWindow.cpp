@@ -1,0 +1,56 @@
+#include "gui/FormWindow.h"
+
+#include <QEvent>
+#include <QMenuBar>
+#include <algorithm>
+
+namespace zx {
+
+FormWindow::FormWindow(QWidget* parent) : QWidget(parent), client_(new SurfaceView(this, true))
+{
+    client_->setGeometry(rect());
+}
+
+QMenuBar* FormWindow::menuBar() const { return menuBar_.data(); }
+
+void FormWindow::setMenuBar(QMenuBar* bar)
+{
+    menuBar_ = bar;
+    if (bar) {
+        bar->setParent(this);
+        bar->show();
+    }
+    layoutChildren();
+}
+
+void FormWindow::setColor(const QColor& c)
+{
+    DrawingSurface& s = surface();
+    s.brushColor = c;
+    s.clear();
+    client_->setBackground(c);
+}
+
+void FormWindow::resizeEvent(QResizeEvent*)
+{
+    layoutChildren();
+}
+
+bool FormWindow::event(QEvent* e)
+{
+    // The menu bar's height settles once it is polished and shown.
+    if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show) layoutChildren();
+    return QWidget::event(e);
+}
+
+void FormWindow::layoutChildren()
+{
+    int top = 0;
+    if (menuBar_) {
+        top = menuBar_->sizeHint().height();
+        menuBar_->setGeometry(0, 0, width(), top);
+    }
+    client_->setGeometry(0, top, width(), std::max(0, height() - top));
+}
+
+}  // namespace zx

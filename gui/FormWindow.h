@@ -1,0 +1,41 @@
+#pragma once
+// A top-level window of the program (FORM0 or a FORM): an optional menu bar
+// above a client area that shows the window's drawing surface and holds its
+// controls.
+#include <QPointer>
+#include <QWidget>
+
+#include "gui/SurfaceView.h"
+
+class QMenuBar;
+
+namespace zx {
+
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormWindow(QWidget* parent = nullptr);
+
+    // Where controls are placed and text is printed.
+    SurfaceView* client() { return client_; }
+    DrawingSurface& surface() { return client_->surface(); }
+    // Draws `text` at (x, y) on the surface; returns its width in pixels.
+    int drawText(const QString& text, int x, int y) { return client_->drawText(text, x, y); }
+
+    QMenuBar* menuBar() const;
+    void setMenuBar(QMenuBar* bar);
+    // The background colour of the window and of its surface.
+    void setColor(const QColor& c);
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+    bool event(QEvent* e) override;
+
+private:
+    void layoutChildren();
+
+    SurfaceView* client_;
+    QPointer<QMenuBar> menuBar_;
+};
+
+}  // namespace zx

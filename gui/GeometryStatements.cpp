@@ -1,0 +1,173 @@
+// LEFT, TOP, WIDTH, HEIGHT, FULL_SPACE, SHOW, HIDE, ACTIVE, INACTIVE,
+// SET_FOCUS, TO_FOREGROUND, TO_BACKGROUND and the BORDER_ statements.
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "gui/FormWindow.h"
+#include "gui/GuiStatements.h"
+#include "gui/ObjectArgs.h"
+#include "gui/SurfaceView.h"
+
+namespace zx {
+
+namespace {
+
+const KindSet kGeometryKinds = KindSet::all() - (kinds::Dialogs | KindSet{Kind::MainMenu, Kind::SubMenu, Kind::Sound,
+                                                                      Kind::DList, Kind::Timer});
+const KindSet kFullSpaceKinds = KindSet::all() - (kinds::Dialogs | KindSet{Kind::MainMenu, Kind::SubMenu,
+                                                                       Kind::Sound, Kind::DList});
+const KindSet kShowKinds = KindSet::all() - (kinds::Dialogs | KindSet{Kind::MainMenu, Kind::Sound, Kind::DList,
+                                                                  Kind::Timer});
+const KindSet kActiveKinds = KindSet::all() - (kinds::Dialogs | KindSet{Kind::MainMenu, Kind::Sound, Kind::DList});
+const KindSet kFocusKinds{Kind::None, Kind::Button, Kind::Edit, Kind::Memo, Kind::Combo, Kind::Form, Kind::List,
+                          Kind::Check, Kind::Option, Kind::Movie, Kind::TrackBar, Kind::ScrollBar,
+                          Kind::ProgressBar, Kind::Spin, Kind::Grid, Kind::Container, Kind::Scene2D,
+                          Kind::ContainerOption};
+const KindSet kWindowKinds{Kind::None, Kind::Form};
+
+// A picture's drawing surface follows the size of the control.
+void fitPictureSurface(GuiObject& o)
+{
+    if (o.rec.kind != Kind::Picture || !o.widget) return;
+    auto* view = static_cast<SurfaceView*>(o.widget.data());
+    view->surface().resizeTo(view->size(), view->surface().brushColor);
+    view->refresh();
+}
+
+enum class Edge { Left, Top, Width, Height };
+
+template <Edge E>
+void geometryStatement(Runtime& rt, LineInfo& line)
+{
+    int n, v;
+    if (!objectNumberArg(rt, line, 0, n)) return;
+    if (E == Edge::Width || E == Edge::Height) {
+        if (!rangedArg(rt, line, 1, 1, 2000, 72, v)) return;
+    } else if (!roundedArg(rt, line, 1, v)) {
+        return;
+    }
+    GuiObject* o = acceptedObject(rt, n, kGeometryKinds);
+    if (!o) return;
+    QWidget* w = guiState(rt).widgetOf(n);
+    if (!w) return;
+    o->fullSpace = false;
+    switch (E) {
+    case Edge::Left: w->move(v, w->pos().y()); break;
+    case Edge::Top: w->move(w->pos().x(), v); break;
+    case Edge::Width: w->resize(v, w->height()); break;
+    case Edge::Height: w->resize(w->width(), v); break;
+    }
+    fitPictureSurface(*o);
+}
+
+void fullSpace(Runtime& rt, LineInfo& line)
+{
+    int n;
+    if (!objectNumberArg(rt, line, 0, n)) return;
+    GuiObject* o = acceptedObject(rt, n, kFullSpaceKinds);
+    if (!o) return;
+    QWidget* w = guiState(rt).widgetOf(n);
+    if (!w) return;
+    if (w->isWindow()) {
+        if (QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen())
+            w->setGeometry(screen->availableGeometry());
+    } else if (QWidget* parent = w->parentWidget()) {
+        o->fullSpace = true;
+        w->setGeometry(parent->rect());
+    }
+    fitPictureSurface(*o);
+}
+
+template <bool Visible>
+void showStatement(Runtime& rt, LineInfo& line)
+{
+    int n;
+    if (!objectNumberArg(rt, line, 0, n)) return;
+    GuiObject* o = acceptedObject(rt, n, kShowKinds);
+    if (!o) return;
+    if (o->rec.kind == Kind::SubMenu) {
+        if (auto* a = qobject_cast<QAction*>(o->element.data())) a->setVisible(Visible);
+    } else if (QWidget* w = guiState(rt).widgetOf(n)) {
+        w->setVisible(Visible);
+    }
+}
+
+template <bool Enabled>
+void activeStatement(Runtime& rt, LineInfo& line)
+{
+    int n;
+    if (!objectNumberArg(rt, line, 0, n)) return;
+    GuiObject* o = acceptedObject(rt, n, kActiveKinds);
+    if (!o) return;
+    if (o->rec.kind == Kind::SubMenu) {
+        if (auto* a = qobject_cast<QAction*>(o->element.data())) a->setEnabled(Enabled);
+    } else if (o->rec.kind != Kind::Timer) {
+        if (QWidget* w = guiState(rt).widgetOf(n)) w->setEnabled(Enabled);
+    }
+}
+
+void setFocus(Runtime& rt, LineInfo& line)
+{
+    int n;
+    if (!objectNumberArg(rt, line, 0, n) || !acceptedObject(rt, n, kFocusKinds)) return;
+    if (QWidget* w = guiState(rt).widgetOf(n)) {
+        if (w->isWindow()) w->activateWindow();
+        w->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+template <bool Front>
+void windowOrder(Runtime& rt, LineInfo& line)
+{
+    int n;
+    if (!objectNumberArg(rt, line, 0, n) || !acceptedObject(rt, n, kWindowKinds)) return;
+    QWidget* w = guiState(rt).widgetOf(n);
+    if (Front) {
+        w->raise();
+        w->activateWindow();
+    } else {
+        w->lower();
+    }
+}
+
+enum class Border { Hide, Small, Normal };
+
+template <Border B>
+void borderStatement(Runtime& rt, LineInfo& line)
+{
+    int n;
+    if (!objectNumberArg(rt, line, 0, n) || !acceptedObject(rt, n, kWindowKinds)) return;
+    QWidget* w = guiState(rt).widgetOf(n);
+    Qt::WindowFlags flags = Qt::Window;
+    if (B == Border::Hide) flags |= Qt::FramelessWindowHint;
+    if (B == Border::Small) flags = Qt::Tool;
+    // New flags hide the window: show it again as it was.
+    const bool visible = w->isVisible();
+    w->setWindowFlags(flags);
+    if (visible) w->show();
+}
+
+}  // namespace
+
+void registerGeometryStatements()
+{
+    Runtime::registerHandler(Stmt::K_LEFT, geometryStatement<Edge::Left>);
+    Runtime::registerHandler(Stmt::K_TOP, geometryStatement<Edge::Top>);
+    Runtime::registerHandler(Stmt::K_WIDTH, geometryStatement<Edge::Width>);
+    Runtime::registerHandler(Stmt::K_HEIGHT, geometryStatement<Edge::Height>);
+    Runtime::registerHandler(Stmt::K_FULL_SPACE, fullSpace);
+    Runtime::registerHandler(Stmt::K_SHOW, showStatement<true>);
+    Runtime::registerHandler(Stmt::K_HIDE, showStatement<false>);
+    Runtime::registerHandler(Stmt::K_ACTIVE, activeStatement<true>);
+    Runtime::registerHandler(Stmt::K_INACTIVE, activeStatement<false>);
+    Runtime::registerHandler(Stmt::K_SET_FOCUS, setFocus);
+    Runtime::registerHandler(Stmt::K_TO_FOREGROUND, windowOrder<true>);
+    Runtime::registerHandler(Stmt::K_TO_BACKGROUND, windowOrder<false>);
+    Runtime::registerHandler(Stmt::K_BORDER_HIDE, borderStatement<Border::Hide>);
+    Runtime::registerHandler(Stmt::K_BORDER_SMALL, borderStatement<Border::Small>);
+    Runtime::registerHandler(Stmt::K_BORDER_NORMAL, borderStatement<Border::Normal>);
+}
+
+}  // namespace zx

@@ -1,0 +1,119 @@
+// The GRID_ statements: rows, columns, fixed ones, sizes, cells, the fixed
+// colour and whether the user may resize rows and columns.
+#include <QHeaderView>
+
+#include "gui/GridWidget.h"
+#include "gui/GuiFrontend.h"
+#include "gui/GuiStatements.h"
+#include "gui/ObjectArgs.h"
+
+namespace zx {
+
+namespace {
+
+constexpr double kMaxCount = 2147483647.0;
+
+// A count, size or index: greater than 0, else 79.
+bool positiveArg(Runtime& rt, LineInfo& line, int slot, int& out)
+{
+    return rangedArg(rt, line, slot, 0.5, kMaxCount, 79, out) && (out > 0 || (rt.reportError(79), false));
+}
+
+GridWidget* gridOf(Runtime& rt, int n)
+{
+    GuiObject* o = acceptedObject(rt, n, {Kind::Grid});
+    return o ? static_cast<GridWidget*>(o->widget.data()) : nullptr;
+}
+
+enum class Count { Rows, Columns, FixedRows, FixedColumns, RowHeight, ColumnWidth };
+
+template <Count C>
+void gridCount(Runtime& rt, LineInfo& line)
+{
+    int n, v;
+    if (!objectNumberArg(rt, line, 0, n) || !positiveArg(rt, line, 1, v)) return;
+    GridWidget* g = gridOf(rt, n);
+    if (!g) return;
+    switch (C) {
+    case Count::Rows: g->setRows(v); break;
+    case Count::Columns: g->setColumns(v); break;
+    // A grid keeps at least one row and one column that are not fixed.
+    case Count::FixedRows: if (!g->setFixedRows(v)) rt.reportError(30); break;
+    case Count::FixedColumns: if (!g->setFixedColumns(v)) rt.reportError(30); break;
+    case Count::RowHeight: g->setDefaultRowHeight(v); break;
+    case Count::ColumnWidth: g->setDefaultColumnWidth(v); break;
+    }
+}
+
+template <bool Row>
+void gridOneSize(Runtime& rt, LineInfo& line)
+{
+    int n, index, pixels;
+    if (!objectNumberArg(rt, line, 0, n) || !positiveArg(rt, line, 1, index) || !positiveArg(rt, line, 2, pixels))
+        return;
+    GridWidget* g = gridOf(rt, n);
+    if (!g) return;
+    if (index > (Row ? g->rowCount() : g->columnCount())) {
+        rt.reportError(30);
+        return;
+    }
+    if (Row) g->setRowHeight(index - 1, pixels);
+    else g->setColumnWidth(index - 1, pixels);
+}
+
+void gridWrite(Runtime& rt, LineInfo& line)
+{
+    int n, row, column;
+    std::string text;
+    // The grid is checked before the cell and the text are evaluated.
+    if (!objectNumberArg(rt, line, 0, n)) return;
+    GridWidget* g = gridOf(rt, n);
+    if (!g) return;
+    if (!positiveArg(rt, line, 1, row) || !positiveArg(rt, line, 2, column) || !textArgument(rt, line, 3, text)) return;
+    if (row > g->rowCount() || column > g->columnCount()) {
+        rt.reportError(30);
+        return;
+    }
+    g->setCell(row - 1, column - 1, fromLatin1(text));
+}
+
+void gridFixedColor(Runtime& rt, LineInfo& line)
+{
+    int n;
+    QColor color;
+    if (!objectNumberArg(rt, line, 0, n) || !colorArgs(rt, line, 1, color)) return;
+    if (GridWidget* g = gridOf(rt, n)) g->setFixedColor(color);
+}
+
+template <bool Rows, bool On>
+void gridSizing(Runtime& rt, LineInfo& line)
+{
+    int n;
+    if (!objectNumberArg(rt, line, 0, n)) return;
+    GridWidget* g = gridOf(rt, n);
+    if (!g) return;
+    QHeaderView* header = Rows ? g->verticalHeader() : g->horizontalHeader();
+    header->setSectionResizeMode(On ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
+}  // namespace
+
+void registerGridStatements()
+{
+    Runtime::registerHandler(Stmt::K_GRID_ROW, gridCount<Count::Rows>);
+    Runtime::registerHandler(Stmt::K_GRID_COLUMN, gridCount<Count::Columns>);
+    Runtime::registerHandler(Stmt::K_GRID_ROW_FIXED, gridCount<Count::FixedRows>);
+    Runtime::registerHandler(Stmt::K_GRID_COLUMN_FIXED, gridCount<Count::FixedColumns>);
+    Runtime::registerHandler(Stmt::K_GRID_ROW_HEIGHT, gridCount<Count::RowHeight>);
+    Runtime::registerHandler(Stmt::K_GRID_COLUMN_WIDTH, gridCount<Count::ColumnWidth>);
+    Runtime::registerHandler(Stmt::K_GRID_ONE_ROW_HEIGHT, gridOneSize<true>);
+    Runtime::registerHandler(Stmt::K_GRID_ONE_COLUMN_WIDTH, gridOneSize<false>);
+    Runtime::registerHandler(Stmt::K_GRID_WRITE, gridWrite);
+    Runtime::registerHandler(Stmt::K_GRID_FIXED_COLOR, gridFixedColor);
+    Runtime::registerHandler(Stmt::K_GRID_ROW_SIZING_ON, gridSizing<true, true>);
+    Runtime::registerHandler(Stmt::K_GRID_ROW_SIZING_OFF, gridSizing<true, false>);
+    Runtime::registerHandler(Stmt::K_GRID_COLUMN_SIZING_ON, gridSizing<false, true>);
+    Runtime::registerHandler(Stmt::K_GRID_COLUMN_SIZING_OFF, gridSizing<false, false>);
+}
+
+}  // namespace zx

@@ -1,0 +1,103 @@
+#include "gui/ObjectArgs.h"
+
+#include <cmath>
+#include <limits>
+
+#include "values/NumberText.h"
+
+namespace zx {
+
+bool objectNumberArg(Runtime& rt, LineInfo& line, int slot, int& n)
+{
+    double v;
+    if (!rt.numericArg(line, slot, v)) {
+        rt.reportError(46);
+        return false;
+    }
+    if (!(v >= 0 && v <= guiState(rt).objects.highest)) {
+        rt.reportError(47);
+        return false;
+    }
+    n = roundToInt32(v);
+    return true;
+}
+
+bool newObjectNumberArg(Runtime& rt, LineInfo& line, int slot, int& n)
+{
+    double v;
+    if (!rt.numericArg(line, slot, v)) {
+        rt.reportError(46);
+        return false;
+    }
+    // Numbers beyond 32 bits would wrap around: out of range as well.
+    if (!(v >= 0.5 && v < std::numeric_limits<int32_t>::max())) {
+        rt.reportError(47);
+        return false;
+    }
+    n = roundToInt32(v);
+    if (n < 1) {
+        rt.reportError(47);
+        return false;
+    }
+    return true;
+}
+
+GuiObject* acceptedObject(Runtime& rt, int n, KindSet accepted)
+{
+    GuiObject* o = guiState(rt).objects.find(n);
+    if (!o) {
+        rt.reportError(51);
+        return nullptr;
+    }
+    if (!accepted.has(n == 0 ? Kind::None : o->rec.kind)) {
+        rt.reportError(50);
+        return nullptr;
+    }
+    return o;
+}
+
+bool roundedArg(Runtime& rt, LineInfo& line, int slot, int& out)
+{
+    double v;
+    if (!rt.numericArg(line, slot, v)) {
+        rt.reportError(29);
+        return false;
+    }
+    out = roundToInt32(v);
+    return true;
+}
+
+bool rangedArg(Runtime& rt, LineInfo& line, int slot, double low, double high, int rangeError, int& out)
+{
+    double v;
+    if (!rt.numericArg(line, slot, v)) {
+        rt.reportError(29);
+        return false;
+    }
+    if (!(v >= low && v <= high)) {
+        rt.reportError(rangeError);
+        return false;
+    }
+    out = roundToInt32(v);
+    return true;
+}
+
+bool textArgument(Runtime& rt, LineInfo& line, int slot, std::string& out)
+{
+    if (!rt.stringArg(line, slot, out)) {
+        rt.reportError(52);
+        return false;
+    }
+    return true;
+}
+
+bool colorArgs(Runtime& rt, LineInfo& line, int firstSlot, QColor& out)
+{
+    int c[3];
+    for (int i = 0; i < 3; ++i)
+        if (!rangedArg(rt, line, firstSlot + i, 0, 255, 75, c[i])) return false;
+    out = QColor(c[0], c[1], c[2]);
+    return true;
+}
+
+}  // namespace zx

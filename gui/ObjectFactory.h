@@ -1,0 +1,13 @@
+#pragma once
+// Makes the Qt element of a new object, with its default geometry and the
+// settings of its kind, on the command target's window.
+#include "gui/GuiState.h"
+
+namespace zx {
+
+// Kinds whose creating statement this subsystem runs (not the scenes).
+bool isCreatedHere(Kind kind);
+// Makes the element of object n into `o` and sets its kind and parent.
+void makeElement(GuiState& state, int n, Kind kind, GuiObject& o);
+
+}  // namespace zx

@@ -1,0 +1,194 @@
+// The creating statements of every object kind, PARENT, DELETE and
+// COMMAND_TARGET_IS.
+#include <QAction>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+#include "gui/EventRouter.h"
+#include "gui/FormWindow.h"
+#include "gui/GuiStatements.h"
+#include "gui/ObjectArgs.h"
+#include "gui/ObjectFactory.h"
+
+namespace zx {
+
+namespace {
+
+template <Kind K>
+void createStatement(Runtime& rt, LineInfo& line)
+{
+    int n;
+    if (!newObjectNumberArg(rt, line, 0, n)) return;
+    GuiState& s = guiState(rt);
+    if (n > s.objects.highest) s.objects.highest = n;
+    if (s.objects.find(n)) {
+        rt.reportError(62);
+        return;
+    }
+    GuiObject& o = s.objects.slot(n);
+    o.rec.clearForUse();
+    makeElement(s, n, K, o);
+    o.rec.number = n;
+    s.router().watch(n, o);
+    ++s.objects.count;
+    rt.letMessagesThrough();
+}
+
+void commandTargetIs(Runtime& rt, LineInfo& line)
+{
+    int n;
+    if (!objectNumberArg(rt, line, 0, n)) return;
+    if (!acceptedObject(rt, n, {Kind::None, Kind::Form})) return;
+    guiState(rt).targets.command = n;
+}
+
+// Where a child goes inside its new parent: the client area of a form.
+QWidget* containerWidget(GuiState& s, int parent)
+{
+    if (FormWindow* f = s.formWindowOf(parent)) return f->client();
+    return s.widgetOf(parent);
+}
+
+// Appends menu item `item` to a menu bar or to the drop-down of another item.
+void linkMenuItem(GuiObject& item, GuiObject& parent)
+{
+    auto* action = static_cast<QAction*>(item.element.data());
+    for (QObject* w : action->associatedObjects())
+        if (auto* widget = qobject_cast<QWidget*>(w)) widget->removeAction(action);
+    if (parent.rec.kind == Kind::MainMenu) {
+        static_cast<QMenuBar*>(parent.element.data())->addAction(action);
+        return;
+    }
+    auto* parentAction = static_cast<QAction*>(parent.element.data());
+    if (!parent.menu) {
+        auto* menu = new QMenu(qobject_cast<QWidget*>(parentAction->parent()));
+        parent.menu = menu;
+        parentAction->setMenu(menu);
+    }
+    static_cast<QMenu*>(parent.menu.data())->addAction(action);
+}
+
+void parentStatement(Runtime& rt, LineInfo& line)
+{
+    GuiState& s = guiState(rt);
+    int child, parent;
+    if (!objectNumberArg(rt, line, 0, child)) return;
+    GuiObject* c = acceptedObject(rt, child,
+        KindSet::all() - KindSet{Kind::Scene3D, Kind::Form, Kind::MainMenu, Kind::OpenDialog,
+                                 Kind::SaveDialog, Kind::DList});
+    if (!c) return;
+    if (!objectNumberArg(rt, line, 1, parent)) return;
+    GuiObject* p = s.objects.find(parent);
+    if (!p) {
+        rt.reportError(51);
+        return;
+    }
+    if (child == parent) {
+        rt.reportError(88);
+        return;
+    }
+    const Kind ck = child == 0 ? Kind::None : c->rec.kind;
+    const Kind pk = parent == 0 ? Kind::None : p->rec.kind;
+    KindSet allowed;
+    switch (ck) {
+    case Kind::None:
+    case Kind::Timer:
+        return;  // nothing happens
+    case Kind::Option: allowed = {Kind::Form, Kind::Container, Kind::ContainerOption}; break;
+    case Kind::SubMenu: allowed = {Kind::MainMenu, Kind::SubMenu}; break;
+    case Kind::Sound: allowed = {Kind::Form}; break;
+    case Kind::Image: allowed = {}; break;
+    default: allowed = {Kind::Form, Kind::Container}; break;
+    }
+    if (parent == 0 || !allowed.has(pk)) {
+        rt.reportError(89);
+        return;
+    }
+    // A container may not go into one of its own children.
+    for (int m : s.deletionSet(child))
+        if (m == parent) {
+            rt.reportError(89);
+            return;
+        }
+    if (ck == Kind::SubMenu) {
+        linkMenuItem(*c, *p);
+    } else if (ck == Kind::Sound) {
+        if (c->element) c->element->setParent(s.widgetOf(parent));
+    } else if (QWidget* w = c->widget) {
+        const QRect geometry = w->geometry();
+        const bool visible = !w->isHidden();
+        w->setParent(containerWidget(s, parent));
+        w->setGeometry(geometry);
+        w->setVisible(visible);
+    }
+    c->rec.parentObject = parent;
+}
+
+void deleteStatement(Runtime& rt, LineInfo& line)
+{
+    GuiState& s = guiState(rt);
+    int n;
+    if (!objectNumberArg(rt, line, 0, n)) return;
+    if (n == 0) {
+        rt.reportError(84);
+        return;
+    }
+    if (!s.objects.find(n)) {
+        rt.reportError(51);
+        return;
+    }
+    // The object and everything deleted with it: no target may be among them.
+    const std::vector<int> doomed = s.deletionSet(n);
+    auto among = [&](int target) {
+        return target != 0 && std::find(doomed.begin(), doomed.end(), target) != doomed.end();
+    };
+    const Targets& t = s.targets;
+    int error = 0;
+    if (among(t.draw2D)) error = 85;
+    else if (among(t.command)) error = 86;
+    else if (among(t.print) || among(t.input) || among(t.sprite) || among(t.scene3D)) error = 87;
+    if (error) {
+        rt.reportError(error);
+        return;
+    }
+    s.deleteObject(n);
+}
+
+}  // namespace
+
+void registerObjectStatements()
+{
+    Runtime::registerHandler(Stmt::K_BUTTON, createStatement<Kind::Button>);
+    Runtime::registerHandler(Stmt::K_EDIT, createStatement<Kind::Edit>);
+    Runtime::registerHandler(Stmt::K_MEMO, createStatement<Kind::Memo>);
+    Runtime::registerHandler(Stmt::K_COMBO, createStatement<Kind::Combo>);
+    Runtime::registerHandler(Stmt::K_ALPHA, createStatement<Kind::Alpha>);
+    Runtime::registerHandler(Stmt::K_FORM, createStatement<Kind::Form>);
+    Runtime::registerHandler(Stmt::K_LIST, createStatement<Kind::List>);
+    Runtime::registerHandler(Stmt::K_PICTURE, createStatement<Kind::Picture>);
+    Runtime::registerHandler(Stmt::K_CHECK, createStatement<Kind::Check>);
+    Runtime::registerHandler(Stmt::K_OPTION, createStatement<Kind::Option>);
+    Runtime::registerHandler(Stmt::K_MAIN_MENU, createStatement<Kind::MainMenu>);
+    Runtime::registerHandler(Stmt::K_SUB_MENU, createStatement<Kind::SubMenu>);
+    Runtime::registerHandler(Stmt::K_SOUND, createStatement<Kind::Sound>);
+    Runtime::registerHandler(Stmt::K_MOVIE, createStatement<Kind::Movie>);
+    Runtime::registerHandler(Stmt::K_TRACK_BAR, createStatement<Kind::TrackBar>);
+    Runtime::registerHandler(Stmt::K_OPEN_DIALOG, createStatement<Kind::OpenDialog>);
+    Runtime::registerHandler(Stmt::K_SAVE_DIALOG, createStatement<Kind::SaveDialog>);
+    Runtime::registerHandler(Stmt::K_SCROLL_BAR, createStatement<Kind::ScrollBar>);
+    Runtime::registerHandler(Stmt::K_PROGRESS_BAR, createStatement<Kind::ProgressBar>);
+    Runtime::registerHandler(Stmt::K_SPIN, createStatement<Kind::Spin>);
+    Runtime::registerHandler(Stmt::K_GRID, createStatement<Kind::Grid>);
+    Runtime::registerHandler(Stmt::K_CONTAINER, createStatement<Kind::Container>);
+    Runtime::registerHandler(Stmt::K_DLIST, createStatement<Kind::DList>);
+    Runtime::registerHandler(Stmt::K_TIMER, createStatement<Kind::Timer>);
+    Runtime::registerHandler(Stmt::K_CONTAINER_OPTION, createStatement<Kind::ContainerOption>);
+    Runtime::registerHandler(Stmt::K_IMAGE, createStatement<Kind::Image>);
+    Runtime::registerHandler(Stmt::K_COMMAND_TARGET_IS, commandTargetIs);
+    Runtime::registerHandler(Stmt::K_PARENT, parentStatement);
+    Runtime::registerHandler(Stmt::K_DELETE, deleteStatement);
+}
+
+}  // namespace zx

@@ -1,0 +1,44 @@
+#pragma once
+// A widget that shows a drawing surface: the client area of FORM0 and of every
+// FORM, and the PICTURE control. What is drawn on the surface survives repaints.
+#include <QWidget>
+
+#include "gui/DrawingSurface.h"
+
+namespace zx {
+
+class SurfaceView : public QWidget {
+    Q_OBJECT
+public:
+    // `growWithWidget`: the surface grows when the widget grows (forms); a
+    // picture's surface is sized by the program instead.
+    SurfaceView(QWidget* parent, bool growWithWidget);
+
+    DrawingSurface& surface() { return surface_; }
+    // Draws `text` at (x, y) with the surface's font and colours; returns its width.
+    int drawText(const QString& text, int x, int y);
+    // Repaints after the surface changed.
+    void refresh() { update(); }
+
+    // Colour behind the surface where the widget is larger than it.
+    void setBackground(const QColor& c);
+    const QColor& background() const { return background_; }
+    // A picture shows its image stretched to the widget's size.
+    void setStretch(bool on);
+    bool stretch() const { return stretch_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    // Clicks stay with this widget instead of reaching the window behind it.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    DrawingSurface surface_;
+    QColor background_;
+    bool growWithWidget_;
+    bool stretch_ = false;
+};
+
+}  // namespace zx

@@ -1,0 +1,230 @@
+// CAPTION, TEXT, COLOR, HINT, HINT_HIDE, the CURSOR_ statements, SECRET_ON,
+// SECRET_OFF, MARK_ON, MARK_OFF, SELECT_TEXT and CARET_POSITION.
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextBlock>
+
+#include "gui/FormWindow.h"
+#include "gui/GuiFrontend.h"
+#include "gui/GuiStatements.h"
+#include "gui/ObjectArgs.h"
+#include "gui/SurfaceView.h"
+
+namespace zx {
+
+namespace {
+
+const KindSet kCaptionKinds{Kind::None, Kind::Button, Kind::Alpha, Kind::Form, Kind::Check, Kind::Option,
+                            Kind::SubMenu, Kind::Container, Kind::ContainerOption};
+const KindSet kColorKinds{Kind::None, Kind::Scene3D, Kind::Edit, Kind::Memo, Kind::Combo, Kind::Alpha,
+                          Kind::Form, Kind::List, Kind::Picture, Kind::Check, Kind::Option, Kind::Movie};
+const KindSet kHintKinds = KindSet::all() - (kinds::Dialogs | KindSet{Kind::MainMenu, Kind::SubMenu, Kind::Sound,
+                                                                  Kind::DList});
+const KindSet kEditable{Kind::Edit, Kind::Memo, Kind::Combo, Kind::Spin};
+
+// The line edit inside an edit box, an editable combo box or a spin edit.
+QLineEdit* lineEditOf(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e;
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) return s->findChild<QLineEdit*>();
+    return nullptr;
+}
+
+void caption(Runtime& rt, LineInfo& line)
+{
+    int n;
+    std::string text;
+    if (!objectNumberArg(rt, line, 0, n) || !textArgument(rt, line, 1, text)) return;
+    GuiObject* o = acceptedObject(rt, n, kCaptionKinds);
+    if (!o) return;
+    const QString q = fromLatin1(text);
+    QWidget* w = guiState(rt).widgetOf(n);
+    switch (n == 0 ? Kind::None : o->rec.kind) {
+    case Kind::None:
+        w->setWindowTitle(q);
+        if (!rt.standAlone) rt.Send_To_Editor("-3/" + text);
+        break;
+    case Kind::Form: w->setWindowTitle(q); break;
+    case Kind::Alpha: static_cast<QLabel*>(w)->setText(q); break;
+    case Kind::SubMenu: static_cast<QAction*>(o->element.data())->setText(q); break;
+    case Kind::Container:
+    case Kind::ContainerOption: static_cast<QGroupBox*>(w)->setTitle(q); break;
+    default: static_cast<QAbstractButton*>(w)->setText(q); break;
+    }
+}
+
+void textStatement(Runtime& rt, LineInfo& line)
+{
+    int n;
+    std::string text;
+    if (!objectNumberArg(rt, line, 0, n) || !textArgument(rt, line, 1, text)) return;
+    GuiObject* o = acceptedObject(rt, n, {Kind::Edit, Kind::Combo});
+    if (!o) return;
+    if (o->rec.kind == Kind::Edit) static_cast<QLineEdit*>(o->widget.data())->setText(fromLatin1(text));
+    else static_cast<QComboBox*>(o->widget.data())->setEditText(fromLatin1(text));
+}
+
+void colorStatement(Runtime& rt, LineInfo& line)
+{
+    int n;
+    QColor color;
+    if (!objectNumberArg(rt, line, 0, n) || !colorArgs(rt, line, 1, color)) return;
+    GuiObject* o = acceptedObject(rt, n, kColorKinds);
+    if (!o) return;
+    GuiState& s = guiState(rt);
+    if (FormWindow* form = s.formWindowOf(n)) {
+        form->setColor(color);
+        return;
+    }
+    if (o->rec.kind == Kind::Picture) {
+        // The picture is painted over, column by column, in the colour.
+        auto* view = static_cast<SurfaceView*>(o->widget.data());
+        QPainter p(&view->surface().image());
+        p.fillRect(QRect(QPoint(0, 0), view->size()), color);
+        p.end();
+        view->refresh();
+        return;
+    }
+    QWidget* w = o->widget;
+    if (!w) return;
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Base, color);
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Button, color);
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+}
+
+void hint(Runtime& rt, LineInfo& line)
+{
+    int n;
+    std::string text;
+    if (!objectNumberArg(rt, line, 0, n) || !textArgument(rt, line, 1, text) || !acceptedObject(rt, n, kHintKinds)) return;
+    if (QWidget* w = guiState(rt).widgetOf(n)) w->setToolTip(fromLatin1(text));
+}
+
+void hintHide(Runtime& rt, LineInfo& line)
+{
+    int n;
+    if (!objectNumberArg(rt, line, 0, n) || !acceptedObject(rt, n, kHintKinds)) return;
+    if (QWidget* w = guiState(rt).widgetOf(n)) w->setToolTip(QString());
+}
+
+template <int Shape>
+void cursorStatement(Runtime& rt, LineInfo& line)
+{
+    int n;
+    if (!objectNumberArg(rt, line, 0, n) || !acceptedObject(rt, n, kHintKinds)) return;
+    GuiState& s = guiState(rt);
+    QWidget* w = s.widgetOf(n);
+    if (!w) return;
+    // A window's cursor is its client area's as well.
+    QWidget* also = s.formWindowOf(n) ? static_cast<QWidget*>(s.formWindowOf(n)->client()) : nullptr;
+    for (QWidget* target : {w, also}) {
+        if (!target) continue;
+        if (Shape < 0) target->unsetCursor();
+        else target->setCursor(static_cast<Qt::CursorShape>(Shape));
+    }
+}
+
+template <bool On>
+void secret(Runtime& rt, LineInfo& line)
+{
+    int n;
+    if (!objectNumberArg(rt, line, 0, n)) return;
+    GuiObject* o = acceptedObject(rt, n, KindSet::all());
+    if (o && o->rec.kind == Kind::Edit)
+        static_cast<QLineEdit*>(o->widget.data())->setEchoMode(On ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+template <bool On>
+void mark(Runtime& rt, LineInfo& line)
+{
+    int n;
+    if (!objectNumberArg(rt, line, 0, n)) return;
+    GuiObject* o = acceptedObject(rt, n, KindSet::all());
+    if (!o || (o->rec.kind != Kind::Check && o->rec.kind != Kind::Option)) return;
+    auto* button = static_cast<QAbstractButton*>(o->widget.data());
+    // An exclusive radio button cannot be unchecked directly.
+    const bool exclusive = button->autoExclusive();
+    if (!On) button->setAutoExclusive(false);
+    button->setChecked(On);
+    button->setAutoExclusive(exclusive);
+}
+
+void selectText(Runtime& rt, LineInfo& line)
+{
+    int n, start, length;
+    if (!objectNumberArg(rt, line, 0, n)) return;
+    if (!roundedArg(rt, line, 1, start) || !roundedArg(rt, line, 2, length)) return;
+    if (start <= 0 || length <= 0) {
+        rt.reportError(79);
+        return;
+    }
+    GuiObject* o = acceptedObject(rt, n, KindSet::all());
+    if (!o || !kEditable.has(o->rec.kind)) return;
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(o->widget.data())) {
+        QTextCursor c = memo->textCursor();
+        const int size = memo->document()->characterCount() - 1;
+        c.setPosition(std::min(start - 1, size));
+        c.setPosition(std::min(start - 1 + length, size), QTextCursor::KeepAnchor);
+        memo->setTextCursor(c);
+    } else if (QLineEdit* e = lineEditOf(o->widget)) {
+        e->setSelection(start - 1, length);
+    }
+}
+
+void caretPosition(Runtime& rt, LineInfo& line)
+{
+    int n, position;
+    if (!objectNumberArg(rt, line, 0, n) || !roundedArg(rt, line, 1, position)) return;
+    if (position < 0) {
+        rt.reportError(125);
+        return;
+    }
+    GuiObject* o = acceptedObject(rt, n, KindSet::all());
+    if (!o || !kEditable.has(o->rec.kind)) return;
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(o->widget.data())) {
+        QTextCursor c = memo->textCursor();
+        c.setPosition(std::min(position, memo->document()->characterCount() - 1));
+        memo->setTextCursor(c);
+    } else if (QLineEdit* e = lineEditOf(o->widget)) {
+        e->setCursorPosition(position);
+    }
+}
+
+}  // namespace
+
+void registerTextStatements()
+{
+    Runtime::registerHandler(Stmt::K_CAPTION, caption);
+    Runtime::registerHandler(Stmt::K_TEXT, textStatement);
+    Runtime::registerHandler(Stmt::K_COLOR, colorStatement);
+    Runtime::registerHandler(Stmt::K_HINT, hint);
+    Runtime::registerHandler(Stmt::K_HINT_HIDE, hintHide);
+    Runtime::registerHandler(Stmt::K_CURSOR_DEFAULT, cursorStatement<-1>);
+    Runtime::registerHandler(Stmt::K_CURSOR_ARROW, cursorStatement<Qt::ArrowCursor>);
+    Runtime::registerHandler(Stmt::K_CURSOR_CROSS, cursorStatement<Qt::CrossCursor>);
+    Runtime::registerHandler(Stmt::K_CURSOR_BEAM, cursorStatement<Qt::IBeamCursor>);
+    Runtime::registerHandler(Stmt::K_CURSOR_POINT, cursorStatement<Qt::PointingHandCursor>);
+    Runtime::registerHandler(Stmt::K_CURSOR_HELP, cursorStatement<Qt::WhatsThisCursor>);
+    Runtime::registerHandler(Stmt::K_CURSOR_HOURGLASS, cursorStatement<Qt::WaitCursor>);
+    Runtime::registerHandler(Stmt::K_CURSOR_NOPARKING, cursorStatement<Qt::ForbiddenCursor>);
+    Runtime::registerHandler(Stmt::K_CURSOR_HIDE, cursorStatement<Qt::BlankCursor>);
+    Runtime::registerHandler(Stmt::K_SECRET_ON, secret<true>);
+    Runtime::registerHandler(Stmt::K_SECRET_OFF, secret<false>);
+    Runtime::registerHandler(Stmt::K_MARK_ON, mark<true>);
+    Runtime::registerHandler(Stmt::K_MARK_OFF, mark<false>);
+    Runtime::registerHandler(Stmt::K_SELECT_TEXT, selectText);
+    Runtime::registerHandler(Stmt::K_CARET_POSITION, caretPosition);
+}
+
+}  // namespace zx

@@ -1,0 +1,68 @@
+#pragma once
+// Runs a program in-process on a real Qt front end (offscreen): what it
+// prints and the errors it reports are collected; its widgets can be driven
+// with QTest afterwards, as a user would after END.
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "gui/GuiFrontend.h"
+#include "gui/GuiState.h"
+#include "gui/GuiStatements.h"
+#include "gui/MainWindow.h"
+#include "host/Runtime.h"
+#include "values/Evaluator.h"
+
+namespace zx::test {
+
+class GuiRun {
+public:
+    GuiFrontend frontend{true};
+    Runtime rt{frontend};
+    std::string printed;
+    std::vector<std::string> errors;  // "line/(n) text", as sent to the editor
+
+    GuiRun()
+    {
+        registerGuiStatements(rt, frontend);
+        frontend.printCapture = &printed;
+        rt.sendToEditor = [this](const std::string& text) {
+            if (!text.empty() && text[0] != '-') errors.push_back(text);
+        };
+    }
+
+    // Runs `source` (lines separated by "\n") to its END.
+    GuiRun& run(const std::string& source)
+    {
+        rt.loadSource(source);
+        rt.runProgram();
+        return *this;
+    }
+
+    GuiState& state() { return rt.extension<GuiState>(); }
+    QWidget* widget(int n) { return state().widgetOf(n); }
+    template <class W> W* widgetAs(int n) { return qobject_cast<W*>(widget(n)); }
+    // The first error number reported, 0 when none.
+    int firstError() const
+    {
+        if (errors.empty()) return 0;
+        const size_t open = errors[0].find('(');
+        return open == std::string::npos ? -1 : std::stoi(errors[0].substr(open + 1));
+    }
+    double number(const std::string& expression)
+    {
+        double v = -12345;
+        rt.evaluator().evaluateNumeric(expression, v);
+        return v;
+    }
+    std::string text(const std::string& expression)
+    {
+        std::string s = "<failed>";
+        rt.evaluator().evaluateString(expression, s);
+        return s;
+    }
+    // Lets queued events, timers and deferred deletions happen.
+    void settle(int ms = 20) { QTest::qWait(ms); }
+};
+
+}  // namespace zx::test
