@@ -20,7 +20,22 @@ struct ResolvedAssignment : StatementData {
     int slot = 0;
     int kind = 0;
     int dimensions = 0;
+    // "A$ = A$ + rest": the rest, appended in place when it is a text.
+    const CompiledExpression* appendRest = nullptr;
 };
+
+// For a string scalar NAME$, the text after "NAME$ +" when the value starts so.
+bool appendedPart(std::string_view value, std::string_view upperValue, std::string_view name, std::string& rest)
+{
+    size_t i = 0;
+    while (i < upperValue.size() && upperValue[i] == ' ') ++i;
+    if (upperValue.substr(i, name.size()) != name) return false;
+    i += name.size();
+    while (i < upperValue.size() && upperValue[i] == ' ') ++i;
+    if (i >= upperValue.size() || upperValue[i] != '+') return false;
+    rest = std::string(value.substr(i + 1));
+    return !trimView(rest).empty();
+}
 
 // Index of the comma between two indexes: outside parentheses and quotes.
 size_t indexComma(std::string_view inside)
@@ -72,6 +87,9 @@ bool resolveAssignment(Runtime& rt, LineInfo& line)
     d->slot = slot;
     d->kind = kind;
     line.args[0] = line.written.substr(equals + 1);
+    std::string rest;
+    if (kind == KindString && appendedPart(line.args[0], std::string_view(line.upper).substr(equals + 1), name, rest))
+        d->appendRest = rt.evaluator().compile(rest);
     line.data = std::move(d);
     return true;
 }
@@ -107,14 +125,20 @@ void assignment(Runtime& rt, LineInfo& line)
         rt.reportError(error);
         return;
     }
+    if (d.kind == KindString) {
+        std::string& cell = store.stringCell(d.slot);
+        if (d.appendRest && rt.evaluator().appendText(d.appendRest, cell)) return;
+        // A failed evaluation leaves the variable as it was.
+        if (!rt.stringArg(line, 0, cell)) rt.reportError(52);
+        return;
+    }
     if (isStringKind(d.kind)) {
         std::string& text = rt.scratchText;
         if (!rt.stringArg(line, 0, text)) {
             rt.reportError(52);
             return;
         }
-        if (d.dimensions == 0) store.setString(d.slot, text);
-        else store.setElementText(d.slot, flat, text);
+        store.setElementText(d.slot, flat, text);
         return;
     }
     double value;

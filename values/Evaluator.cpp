@@ -145,10 +145,20 @@ bool Evaluator::evaluateString(const CompiledExpression* e, std::string& out)
 {
     const Value* v = nullptr;
     if (!run(*e, v)) return false;
-    if (v->isText()) out.assign(v->text);
+    // The result's buffer changes hands instead of being copied; the stack
+    // slot gets the old one back to reuse.
+    if (v->isText()) out.swap(const_cast<Value*>(v)->text);
     else if (!v->isNumber()) return false;
     else if (e->loneNumberLiteral) out.assign(e->literalText);
     else formatNumberInto(v->number, out);
+    return true;
+}
+
+bool Evaluator::appendText(const CompiledExpression* e, std::string& target)
+{
+    const Value* v = nullptr;
+    if (!run(*e, v) || !v->isText() || target.size() + v->text.size() > kMaxTextLength) return false;
+    target.append(v->text);
     return true;
 }
 

@@ -39,6 +39,9 @@ public:
     bool evaluateNumeric(const CompiledExpression* e, double& out);
     bool evaluateString(const CompiledExpression* e, std::string& out);
     bool evaluateCondition(const CompiledExpression* e, bool& out);
+    // Appends the value to `target` when it is a text (not a number); false
+    // otherwise, leaving `target` as it was. For "A$ = A$ + ..." without a copy of A$.
+    bool appendText(const CompiledExpression* e, std::string& target);
     bool evaluateNumeric(std::string_view text, double& out) { return evaluateNumeric(compile(text), out); }
     bool evaluateString(std::string_view text, std::string& out) { return evaluateString(compile(text), out); }
     bool evaluateCondition(std::string_view text, bool& out) { return evaluateCondition(compile(text), out); }

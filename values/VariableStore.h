@@ -58,6 +58,8 @@ public:
     void setInt(int slot, int32_t v) { (*slots_[slot]).intValue = v; }
     void setReal(int slot, double v) { (*slots_[slot]).realValue = v; }
     void setString(int slot, std::string_view v) { (*slots_[slot]).stringValue.assign(v); }
+    // The value cell of a string scalar that is not a system variable, to fill in place.
+    std::string& stringCell(int slot) { return (*slots_[slot]).stringValue; }
 
     // Computed value of a numeric or string system variable; false when
     // nobody supplies it.
