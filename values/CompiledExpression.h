@@ -24,6 +24,9 @@ enum class OpCode : unsigned char {
 
 enum class Comparison : unsigned char { Equal, NotEqual, Less, Greater, LessOrEqual, GreaterOrEqual };
 
+// The shape of a numeric expression, for the fast path.
+enum class FastShape : unsigned char { General, Constant, Variable, Binary };
+
 struct Instruction {
     OpCode op;
     Comparison comparison = Comparison::Equal;
@@ -54,6 +57,7 @@ struct CompiledExpression {
 
     // Plain arithmetic and comparisons on numbers (see NumericFastPath.h).
     bool numericFast = false;
+    FastShape fastShape = FastShape::General;
     // A lone number literal is shown as written ("007", "1.50").
     bool loneNumberLiteral = false;
     std::string literalText;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "values/Names.h"
+#include "values/NumberText.h"
 #include "values/VariableStore.h"
 
 namespace zx {
@@ -44,6 +45,17 @@ void analyseNumericFastPath(CompiledExpression& e)
             types[sp++] = false;
             break;
         }
+        case OpCode::PushElement1:
+        case OpCode::PushElement2: {
+            const int indexes = ins.op == OpCode::PushElement1 ? 1 : 2;
+            const std::string& name = e.variables[static_cast<size_t>(ins.operand)].name;
+            if (sp < indexes || name.empty() || name.back() == '$') return;
+            for (int k = 1; k <= indexes; ++k)
+                if (types[sp - k]) return;
+            sp -= indexes - 1;
+            types[sp - 1] = false;
+            break;
+        }
         case OpCode::Negate:
             if (sp < 1 || types[sp - 1]) return;
             break;
@@ -68,55 +80,135 @@ void analyseNumericFastPath(CompiledExpression& e)
         }
     }
     e.numericFast = sp == 1;
+    if (!e.numericFast) return;
+    // Shapes common enough to skip the loop: a constant, a variable, and one
+    // operator between two of those.
+    auto isLeaf = [](OpCode op) { return op == OpCode::PushNumber || op == OpCode::PushVariable; };
+    const size_t n = e.code.size();
+    if (n == 1 && isLeaf(e.code[0].op)) e.fastShape = e.code[0].op == OpCode::PushNumber ? FastShape::Constant : FastShape::Variable;
+    else if (n == 3 && isLeaf(e.code[0].op) && isLeaf(e.code[1].op) && e.code[2].op != OpCode::Not
+             && e.code[2].op != OpCode::Negate && e.code[2].op != OpCode::PushElement1 && e.code[2].op != OpCode::PushElement2)
+        e.fastShape = FastShape::Binary;
 }
+
+namespace {
+
+inline int slotOf(const VariableRef& ref, const VariableStore& store)
+{
+    const uint64_t generation = store.generation();
+    if (ref.slot == 0 || ref.generation != generation) {
+        ref.slot = store.find(ref.name);
+        ref.generation = generation;
+    }
+    return ref.slot;
+}
+
+// Reads a numeric scalar; false for anything else (system variables included).
+inline bool readVariable(const VariableRef& ref, const VariableStore& store, double& out)
+{
+    const int slot = slotOf(ref, store);
+    if (VariableStore::isSystemSlot(slot)) return false;
+    const int kind = store.kind(slot);
+    if (kind == KindInteger) out = store.getInt(slot);
+    else if (kind == KindReal) out = store.getReal(slot);
+    else return false;
+    return true;
+}
+
+inline bool readLeaf(const CompiledExpression& e, const Instruction& ins, const VariableStore& store, double& out)
+{
+    if (ins.op == OpCode::PushNumber) {
+        out = e.numbers[static_cast<size_t>(ins.operand)];
+        return true;
+    }
+    return readVariable(e.variables[static_cast<size_t>(ins.operand)], store, out);
+}
+
+// Applies a binary operator; false when the general path must decide.
+inline bool apply(const Instruction& ins, double& a, double b)
+{
+    switch (ins.op) {
+    case OpCode::Add: a += b; return true;
+    case OpCode::Subtract: a -= b; return true;
+    case OpCode::Multiply: a *= b; return true;
+    case OpCode::Divide:
+        if (b == 0) return false;
+        a /= b;
+        return true;
+    case OpCode::Compare: a = compare(ins.comparison, a, b) ? 1 : 0; return true;
+    case OpCode::And: a = (a != 0 && b != 0) ? 1 : 0; return true;
+    case OpCode::Or: a = (a != 0 || b != 0) ? 1 : 0; return true;
+    default: return false;
+    }
+}
+
+bool isLogicalResult(OpCode last)
+{
+    return last == OpCode::Compare || last == OpCode::And || last == OpCode::Or || last == OpCode::Not;
+}
+
+}  // namespace
 
 bool evaluateNumericFast(const CompiledExpression& e, const VariableStore& store, double& out, bool& logical)
 {
+    switch (e.fastShape) {
+    case FastShape::Constant:
+        out = e.numbers[static_cast<size_t>(e.code[0].operand)];
+        logical = false;
+        return true;
+    case FastShape::Variable:
+        logical = false;
+        return readVariable(e.variables[static_cast<size_t>(e.code[0].operand)], store, out);
+    case FastShape::Binary: {
+        double a, b;
+        if (!readLeaf(e, e.code[0], store, a) || !readLeaf(e, e.code[1], store, b) || !apply(e.code[2], a, b)
+            || !std::isfinite(a))
+            return false;
+        out = a;
+        logical = isLogicalResult(e.code[2].op);
+        return true;
+    }
+    case FastShape::General:
+        break;
+    }
     double s[kMaxFastStack];
     int sp = 0;
-    const uint64_t generation = store.generation();
     for (const Instruction& ins : e.code) {
         switch (ins.op) {
         case OpCode::PushNumber:
             s[sp++] = e.numbers[static_cast<size_t>(ins.operand)];
             break;
-        case OpCode::PushVariable: {
-            const VariableRef& ref = e.variables[static_cast<size_t>(ins.operand)];
-            if (ref.slot == 0 || ref.generation != generation) {
-                ref.slot = store.find(ref.name);
-                ref.generation = generation;
-            }
-            const int slot = ref.slot;
-            if (VariableStore::isSystemSlot(slot)) return false;
+        case OpCode::PushVariable:
+            if (!readVariable(e.variables[static_cast<size_t>(ins.operand)], store, s[sp])) return false;
+            ++sp;
+            break;
+        case OpCode::PushElement1:
+        case OpCode::PushElement2: {
+            const bool two = ins.op == OpCode::PushElement2;
+            int64_t i = 0, j = 0, flat = 0;
+            if (!isWholeNumber(s[sp - (two ? 2 : 1)], i) || (two && !isWholeNumber(s[sp - 1], j))) return false;
+            const int slot = slotOf(e.variables[static_cast<size_t>(ins.operand)], store);
             const int kind = store.kind(slot);
-            if (kind == KindInteger) s[sp++] = store.getInt(slot);
-            else if (kind == KindReal) s[sp++] = store.getReal(slot);
-            else return false;
+            if (kind < KindIntegerArray1 || isStringKind(kind)) return false;
+            if (!(two ? store.elementIndex(slot, i, j, flat) : store.elementIndex(slot, i, flat))) return false;
+            if (two) --sp;
+            s[sp - 1] = store.elementNumber(slot, flat);
             break;
         }
         case OpCode::Negate: s[sp - 1] = -s[sp - 1]; break;
+        case OpCode::Not: s[sp - 1] = s[sp - 1] == 0 ? 1 : 0; break;
         case OpCode::Add: --sp; s[sp - 1] += s[sp]; break;
         case OpCode::Subtract: --sp; s[sp - 1] -= s[sp]; break;
         case OpCode::Multiply: --sp; s[sp - 1] *= s[sp]; break;
-        case OpCode::Divide:
+        default:
             --sp;
-            if (s[sp] == 0) return false;
-            s[sp - 1] /= s[sp];
+            if (!apply(ins, s[sp - 1], s[sp])) return false;
             break;
-        case OpCode::Compare:
-            --sp;
-            s[sp - 1] = compare(ins.comparison, s[sp - 1], s[sp]) ? 1 : 0;
-            break;
-        case OpCode::And: --sp; s[sp - 1] = (s[sp - 1] != 0 && s[sp] != 0) ? 1 : 0; break;
-        case OpCode::Or: --sp; s[sp - 1] = (s[sp - 1] != 0 || s[sp] != 0) ? 1 : 0; break;
-        case OpCode::Not: s[sp - 1] = s[sp - 1] == 0 ? 1 : 0; break;
-        default: return false;
         }
     }
     if (!std::isfinite(s[0])) return false;  // an overflow: the general path reports it
     out = s[0];
-    const OpCode last = e.code.back().op;
-    logical = last == OpCode::Compare || last == OpCode::And || last == OpCode::Or || last == OpCode::Not;
+    logical = isLogicalResult(e.code.back().op);
     return true;
 }
 
