@@ -104,6 +104,18 @@ void EventRouter::watch(int n, GuiObject& object)
     }
 }
 
+void EventRouter::followParentSize(QWidget* parent)
+{
+    if (!parent) return;
+    // Children under FULL_SPACE fill the client area they are in.
+    for (QObject* child : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        const int n = w ? state_.objects.numberOf(w) : -1;
+        GuiObject* o = n > 0 ? state_.objects.find(n) : nullptr;
+        if (o && o->fullSpace && o->widget == w) w->setGeometry(parent->rect());
+    }
+}
+
 void EventRouter::click(int n)
 {
     GuiObject* o = state_.objects.find(n);
@@ -170,6 +182,9 @@ bool EventRouter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease:
     case QEvent::Close:
         break;
+    case QEvent::Resize:
+        followParentSize(qobject_cast<QWidget*>(watched));
+        return false;
     default:
         return false;
     }

@@ -33,6 +33,7 @@ protected:
 
 private:
     void watchWidget(QWidget* w, int n, bool mouse);
+    void followParentSize(QWidget* parent);
     GuiState& state_;
 };
 

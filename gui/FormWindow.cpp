@@ -15,9 +15,11 @@ QMenuBar* FormWindow::menuBar() const { return menuBar_.data(); }
 
 void FormWindow::setMenuBar(QMenuBar* bar)
 {
+    if (menuBar_) menuBar_->removeEventFilter(this);
     menuBar_ = bar;
     if (bar) {
         bar->setParent(this);
+        bar->installEventFilter(this);
         bar->show();
     }
     layoutChildren();
@@ -43,13 +45,23 @@ bool FormWindow::event(QEvent* e)
     return QWidget::event(e);
 }
 
+bool FormWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    // The bar's height changes as items are added to it.
+    if (watched == menuBar_ && (e->type() == QEvent::ActionAdded || e->type() == QEvent::ActionRemoved ||
+                                e->type() == QEvent::ActionChanged || e->type() == QEvent::LayoutRequest))
+        layoutChildren();
+    return QWidget::eventFilter(watched, e);
+}
+
 void FormWindow::layoutChildren()
 {
     int top = 0;
-    if (menuBar_) {
-        top = menuBar_->sizeHint().height();
-        menuBar_->setGeometry(0, 0, width(), top);
+    if (menuBar_ && !menuBar_->actions().isEmpty()) {
+        menuBar_->ensurePolished();
+        top = std::max(menuBar_->heightForWidth(width()), menuBar_->sizeHint().height());
     }
+    if (menuBar_) menuBar_->setGeometry(0, 0, width(), top);
     client_->setGeometry(0, top, width(), std::max(0, height() - top));
 }
 

@@ -30,6 +30,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override;
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void layoutChildren();

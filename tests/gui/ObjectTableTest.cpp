@@ -97,6 +97,8 @@ TEST(ObjectTable, CommandsCheckTheirArguments)
         {"geometry", "BUTTON 1\nLEFT 1,10\nTOP 1,20\nPRINT LEFT(1)\nPRINT TOP(1)\nPRINT HEIGHT(1)", "10\n20\n25\n", 0},
         {"default geometry", "GRID 1\nPRINT WIDTH(1)\nPRINT HEIGHT(1)", "320\n120\n", 0},
         {"bars", "TRACK_BAR 1\nMAX 1,50\nPOSITION 1,30\nPRINT POSITION(1)\nVERTICAL 1\nPRINT WIDTH(1)", "30\n45\n", 0},
+        {"full space follows the window", "EDIT 1\nFULL_SPACE 1\nWIDTH 0,300\nHEIGHT 0,200\nPRINT WIDTH(1)\nPRINT HEIGHT(1)",
+         "300\n200\n", 0},
         {"spin", "SPIN 1\nPOSITION 1,7\nPRINT POSITION(1)", "7\n", 0},
         {"timer interval 0", "TIMER 1\nTIMER_INTERVAL 1,0", "", 79},
         {"timer interval before existence", "TIMER_INTERVAL 7,0", "", 79},
