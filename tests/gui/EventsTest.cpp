@@ -198,6 +198,17 @@ TEST(Events, ClosingAFormRunsItsHandlerAndHidesIt)
     EXPECT_EQ(r.number("SHOW(2)"), 0);
 }
 
+TEST(Events, AHandlerMayDeleteTheObjectThatRanIt)
+{
+    GuiRun r;
+    r.run("FORM 2\nCOMMAND_TARGET_IS 2\nBUTTON 1\nCOMMAND_TARGET_IS 0\nLABEL C\nON_CLICK 1,C\nEND\nC:\nDELETE 2\nRETURN");
+    QTest::mouseClick(r.widget(1), Qt::LeftButton);
+    r.settle();
+    EXPECT_TRUE(r.errors.empty());
+    EXPECT_EQ(r.number("NUMBER_OBJECTS"), 0);
+    EXPECT_EQ(r.widget(1), nullptr);
+}
+
 TEST(Events, MenuItemClick)
 {
     GuiRun r;
