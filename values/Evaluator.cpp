@@ -38,10 +38,12 @@ struct DepthGuard {
 }  // namespace
 
 Evaluator::Evaluator(VariableStore& store, EvalHost& host)
-    : store_(store), host_(host), functions_(static_cast<size_t>(reservedFunctionCount()))
+    : store_(store), host_(host), functions_(static_cast<size_t>(reservedFunctionCount())),
+      outside_(functions_.size(), false)
 {
     store_.attachHost(&host_);
     installBuiltins(*this);
+    builtinsInstalled_ = true;
 }
 
 Evaluator::~Evaluator() = default;
@@ -75,6 +77,7 @@ bool Evaluator::defineFunction(std::string_view name, FunctionBody body)
     int index = findReservedFunction(name);
     if (index < 0) return false;
     functions_[static_cast<size_t>(index)] = std::move(body);
+    outside_[static_cast<size_t>(index)] = builtinsInstalled_;
     return true;
 }
 
@@ -86,6 +89,7 @@ bool Evaluator::defineFunction(std::string_view name, std::string_view argumentK
     const ReservedFunction& f = reservedFunction(index);
     if (f.arguments != argumentKinds || f.resultIsText != resultIsText) return false;
     functions_[static_cast<size_t>(index)] = std::move(body);
+    outside_[static_cast<size_t>(index)] = builtinsInstalled_;
     return true;
 }
 
@@ -132,8 +136,8 @@ bool Evaluator::evaluateNumeric(const CompiledExpression* e, double& out)
         noteNumericResult(*e, out);
         return true;
     }
-    if (v->isText() && parseNumber(v->text, out)) {
-        display_.assign(v->text);
+    if (v->isText() && parseNumber(v->str(), out)) {
+        display_.assign(v->str());
         displayPending_ = false;
         displayLiteral_ = nullptr;
         return true;
@@ -147,7 +151,8 @@ bool Evaluator::evaluateString(const CompiledExpression* e, std::string& out)
     if (!run(*e, v)) return false;
     // The result's buffer changes hands instead of being copied; the stack
     // slot gets the old one back to reuse.
-    if (v->isText()) out.swap(const_cast<Value*>(v)->text);
+    if (v->isText() && v->borrowed) out.assign(*v->borrowed);
+    else if (v->isText()) out.swap(const_cast<Value*>(v)->text);
     else if (!v->isNumber()) return false;
     else if (e->loneNumberLiteral) out.assign(e->literalText);
     else formatNumberInto(v->number, out);
@@ -157,8 +162,8 @@ bool Evaluator::evaluateString(const CompiledExpression* e, std::string& out)
 bool Evaluator::appendText(const CompiledExpression* e, std::string& target)
 {
     const Value* v = nullptr;
-    if (!run(*e, v) || !v->isText() || target.size() + v->text.size() > kMaxTextLength) return false;
-    target.append(v->text);
+    if (!run(*e, v) || !v->isText() || target.size() + v->str().size() > kMaxTextLength) return false;
+    target.append(v->str());
     return true;
 }
 
@@ -177,8 +182,8 @@ bool Evaluator::evaluateCondition(const CompiledExpression* e, bool& out)
         return true;
     }
     // The result is judged by its text: a text "T" or "F" is a truth value too.
-    if (v->isText() && (v->text == "T" || v->text == "F")) {
-        out = v->text == "T";
+    if (v->isText() && (v->str() == "T" || v->str() == "F")) {
+        out = v->str() == "T";
         return true;
     }
     return false;
@@ -224,8 +229,11 @@ bool Evaluator::pushScalar(int slot, Value& v)
         return true;
     case KindString:
         v.type = ValueType::Text;
-        if (VariableStore::isSystemSlot(slot)) return store_.systemString(slot, v.text);
-        v.text.assign(store_.getString(slot));
+        if (VariableStore::isSystemSlot(slot)) {
+            v.borrowed = nullptr;
+            return store_.systemString(slot, v.text);
+        }
+        v.borrow(store_.getString(slot));
         return true;
     default:
         return false;  // undeclared, or an array without its index
@@ -246,6 +254,11 @@ bool Evaluator::callFunction(const Instruction& ins, Value* arguments, Frame& fr
         fr.append(f.name);
         setErrorDetail(en, fr);
         return false;
+    }
+    if (outside_[static_cast<size_t>(ins.operand)]) {
+        // A function from outside may show a dialog and let an event handler
+        // run, which may change variables: borrowed texts become copies first.
+        for (Value* v = frame.stack.data(); v != arguments + ins.argumentCount; ++v) v->own();
     }
     FunctionCall call(*this, ins.operand, arguments, ins.argumentCount, frame.result);
     bool ok;
@@ -295,7 +308,7 @@ bool Evaluator::execute(const CompiledExpression& e, Frame& frame, const Value*&
             if (k < KindIntegerArray1) return false;  // undeclared or a scalar
             bool inRange = two ? store_.elementIndex(slot, i, j, flat) : store_.elementIndex(slot, i, flat);
             if (!inRange) return fail(details::IndexOverflow);
-            if (isStringKind(k)) first.setText(store_.elementText(slot, flat));
+            if (isStringKind(k)) first.borrow(store_.elementText(slot, flat));
             else first.setNumber(store_.elementNumber(slot, flat));
             if (two) --sp;
             break;
@@ -312,8 +325,9 @@ bool Evaluator::execute(const CompiledExpression& e, Frame& frame, const Value*&
                 a.number += b.number;
                 if (!std::isfinite(a.number)) return false;
             } else if (a.isText() && b.isText()) {
-                if (a.text.size() + b.text.size() > kMaxTextLength) return false;
-                a.text.append(b.text);
+                if (a.str().size() + b.str().size() > kMaxTextLength) return false;
+                a.own();
+                a.text.append(b.str());
             } else {
                 return false;  // a text is never joined to a number
             }
@@ -344,8 +358,8 @@ bool Evaluator::execute(const CompiledExpression& e, Frame& frame, const Value*&
                 a.setLogical(compareNumbers(ins.comparison, a.number, b.number));
             } else if (a.isText() && b.isText()) {
                 // Texts compare for (in)equality only, byte for byte.
-                if (ins.comparison == Comparison::Equal) a.setLogical(a.text == b.text);
-                else if (ins.comparison == Comparison::NotEqual) a.setLogical(a.text != b.text);
+                if (ins.comparison == Comparison::Equal) a.setLogical(a.str() == b.str());
+                else if (ins.comparison == Comparison::NotEqual) a.setLogical(a.str() != b.str());
                 else return false;
             } else {
                 return false;

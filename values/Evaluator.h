@@ -102,6 +102,8 @@ private:
     std::vector<std::unique_ptr<Frame>> frames_;                 // one per nesting level
     int depth_ = 0;
     std::vector<FunctionBody> functions_;  // by reserved function index
+    std::vector<bool> outside_;            // defined by another subsystem, not a built-in
+    bool builtinsInstalled_ = false;
     std::string errorDetail_;
 
     mutable std::string display_;

@@ -24,7 +24,7 @@ public:
     std::string_view name() const;
     int argumentCount() const { return count_; }
     double number(int i) const { return arguments_[i].number; }
-    const std::string& text(int i) const { return arguments_[i].text; }
+    const std::string& text(int i) const { return arguments_[i].str(); }
 
     // Nearest integer, ties to even, low 32 bits kept.
     int32_t rounded(int i) const { return roundToInt32(number(i)); }
@@ -38,6 +38,7 @@ public:
     std::string& textResult()
     {
         result_.type = ValueType::Text;
+        result_.borrowed = nullptr;
         result_.text.clear();
         return result_.text;
     }

@@ -268,3 +268,43 @@ TEST_F(EvaluatorTest, AdrGivesTheAddressOfAScalar)
 
 }  // namespace
 }  // namespace zx
+
+namespace zx {
+namespace {
+
+// Texts read from variables are borrowed by the evaluation: functions, joins
+// and comparisons must still see them, and the variables must not change.
+TEST_F(EvaluatorTest, TextsReadFromVariables)
+{
+    rt.store.setString(rt.store.find("N$"), "");
+    std::string s;
+    double v = 0;
+    bool b = false;
+    EXPECT_TRUE(numeric("LEN(T$)", v));
+    EXPECT_EQ(v, 2);
+    EXPECT_TRUE(rt.evaluator.evaluateString("UPPER$(T$)+MID$(T$,2,1)+T$", s));
+    EXPECT_EQ(s, "ABbab");
+    EXPECT_EQ(rt.store.getString(rt.store.find("T$")), "ab");
+    EXPECT_TRUE(rt.evaluator.evaluateCondition("T$=\"ab\" AND S$<>T$", b));
+    EXPECT_TRUE(b);
+    EXPECT_TRUE(rt.evaluator.evaluateString("T$", s));
+    EXPECT_EQ(s, "ab");
+    EXPECT_TRUE(numeric("S$", v));  // a text that reads as a number
+    EXPECT_EQ(v, 12);
+}
+
+TEST_F(EvaluatorTest, AFunctionFromOutsideThatChangesAVariableDoesNotChangeWhatWasRead)
+{
+    Evaluator& ev = rt.evaluator;
+    VariableStore& store = rt.store;
+    ASSERT_TRUE(ev.defineFunction("PARAM_VALUE$", [&store](FunctionCall& call) {
+        store.setString(store.find("T$"), "changed by a handler");
+        return call.returnText("!");
+    }));
+    std::string s;
+    EXPECT_TRUE(ev.evaluateString("T$ + PARAM_VALUE$(1)", s));
+    EXPECT_EQ(s, "ab!");
+}
+
+}  // namespace
+}  // namespace zx
