@@ -1,34 +1,15 @@
 #include "host/ArgSplit.h"
 
 #include "host/Text.h"
+#include "values/ExpressionSplit.h"
 
 namespace zx {
-
-namespace {
-
-// Index of the first comma at parenthesis depth 0 and outside quotes, or npos.
-size_t firstSeparatingComma(std::string_view text)
-{
-    int depth = 0;
-    bool quoted = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '"') quoted = !quoted;
-        else if (quoted) continue;
-        else if (c == '(') ++depth;
-        else if (c == ')') --depth;
-        else if (c == ',' && depth == 0) return i;
-    }
-    return std::string_view::npos;
-}
-
-}  // namespace
 
 bool Separe_Expression(std::string_view text, int n, ArgSlots& slots)
 {
     std::string_view rest = text;
     for (int k = 0; k < n - 1; ++k) {
-        size_t comma = firstSeparatingComma(rest);
+        size_t comma = findTopLevelComma(rest);
         if (comma == std::string_view::npos) return false;
         slots[static_cast<size_t>(k)].assign(rest.substr(0, comma));
         rest = rest.substr(comma + 1);

@@ -19,6 +19,27 @@ namespace zx {
 
 namespace {
 
+// Block partners are looked up by line; a line run outside the program (the
+// THEN part of a one-line IF) has the index of its IF line.
+int entryAt(const std::vector<int>& at, int line)
+{
+    return line >= 0 && static_cast<size_t>(line) < at.size() ? at[static_cast<size_t>(line)] : -1;
+}
+
+// Jumps to a partner line of the block that has the current line in the
+// role `at` describes; reports `error` when there is none.
+template <class Entry>
+void jumpToPartner(Runtime& rt, const std::vector<int>& at, const std::vector<Entry>& entries, int Entry::*partner,
+                   int error, int offset = 0)
+{
+    const int e = entryAt(at, rt.currentLine);
+    if (e < 0) {
+        rt.reportError(error);
+        return;
+    }
+    rt.currentLine = entries[static_cast<size_t>(e)].*partner + offset;
+}
+
 // Resolves the label named after the keyword (not trimmed), caching the line.
 bool jumpTarget(Runtime& rt, LineInfo& line, size_t keywordLength, int& target)
 {
@@ -95,10 +116,7 @@ void ifStatement(Runtime& rt, LineInfo& line)
 {
     IfData& d = ifData(line);
     bool holds;
-    if (!rt.conditionArg(line, 0, holds)) {
-        rt.reportError(33);
-        return;
-    }
+    if (!rt.conditionArg(line, 0, holds, 33)) return;
     if (d.oneLine) {
         if (!holds) return;
         if (!line.thenPart) line.thenPart = rt.lineInfoFor(d.thenText);
@@ -107,7 +125,7 @@ void ifStatement(Runtime& rt, LineInfo& line)
         return;
     }
     if (holds) return;
-    int e = rt.blocks.ifAtLine[static_cast<size_t>(rt.currentLine)];
+    const int e = entryAt(rt.blocks.ifAtLine, rt.currentLine);
     if (e < 0) {
         rt.reportError(34);
         return;
@@ -116,21 +134,9 @@ void ifStatement(Runtime& rt, LineInfo& line)
     rt.currentLine = entry.elseLine != 0 ? entry.elseLine : entry.endIfLine;
 }
 
-// Block partners are looked up by line; a line run outside the program (the
-// THEN part of a one-line IF) has the index of its IF line.
-int entryAt(const std::vector<int>& at, int line)
-{
-    return line >= 0 && static_cast<size_t>(line) < at.size() ? at[static_cast<size_t>(line)] : -1;
-}
-
 void elseStatement(Runtime& rt, LineInfo&)
 {
-    int e = entryAt(rt.blocks.elseAtLine, rt.currentLine);
-    if (e < 0) {
-        rt.reportError(65);
-        return;
-    }
-    rt.currentLine = rt.blocks.ifs[static_cast<size_t>(e)].endIfLine;
+    jumpToPartner(rt, rt.blocks.elseAtLine, rt.blocks.ifs, &IfEntry::endIfLine, 65);
 }
 
 // ---- FOR / NEXT -------------------------------------------------------------
@@ -186,10 +192,7 @@ void forStatement(Runtime& rt, LineInfo& line)
         return;
     }
     double start;
-    if (!rt.numericArg(line, 0, start)) {
-        rt.reportError(42);
-        return;
-    }
+    if (!rt.numericArg(line, 0, start, 42)) return;
     if (kind == 1) store.setInt(slot, roundToInt32(start));
     else store.setReal(slot, start);
     int e = entryAt(rt.blocks.forAtLine, rt.currentLine);
@@ -202,15 +205,9 @@ void forStatement(Runtime& rt, LineInfo& line)
     entry.type = kind;
     entry.slot = slot;
     double end, step;
-    if (!rt.numericArg(line, 1, end)) {
-        rt.reportError(44);
-        return;
-    }
+    if (!rt.numericArg(line, 1, end, 44)) return;
     entry.end = end;
-    if (!rt.numericArg(line, 2, step)) {
-        rt.reportError(45);
-        return;
-    }
+    if (!rt.numericArg(line, 2, step, 45)) return;
     entry.step = step;
 }
 
@@ -292,27 +289,14 @@ void whileStatement(Runtime& rt, LineInfo& line)
     rt.letMessagesThrough();
     prepareCondition(line);
     bool holds;
-    if (!rt.conditionArg(line, 0, holds)) {
-        rt.reportError(33);
-        return;
-    }
-    if (holds) return;
-    int e = entryAt(rt.blocks.whileAtLine, rt.currentLine);
-    if (e < 0) {
-        rt.reportError(66);
-        return;
-    }
-    rt.currentLine = rt.blocks.whiles[static_cast<size_t>(e)].endWhileLine;
+    if (!rt.conditionArg(line, 0, holds, 33)) return;
+    if (!holds) jumpToPartner(rt, rt.blocks.whileAtLine, rt.blocks.whiles, &WhileEntry::endWhileLine, 66);
 }
 
+// END_WHILE goes back to the line before WHILE, so that WHILE runs again.
 void endWhile(Runtime& rt, LineInfo&)
 {
-    int e = entryAt(rt.blocks.endWhileAtLine, rt.currentLine);
-    if (e < 0) {
-        rt.reportError(106);
-        return;
-    }
-    rt.currentLine = rt.blocks.whiles[static_cast<size_t>(e)].whileLine - 1;
+    jumpToPartner(rt, rt.blocks.endWhileAtLine, rt.blocks.whiles, &WhileEntry::whileLine, 106, -1);
 }
 
 void untilStatement(Runtime& rt, LineInfo& line)
@@ -320,18 +304,9 @@ void untilStatement(Runtime& rt, LineInfo& line)
     rt.letMessagesThrough();
     prepareCondition(line);
     bool holds;
-    if (!rt.conditionArg(line, 0, holds)) {
-        rt.reportError(33);
-        return;
-    }
+    if (!rt.conditionArg(line, 0, holds, 33)) return;
     rt.letMessagesThrough();
-    if (holds) return;
-    int e = entryAt(rt.blocks.untilAtLine, rt.currentLine);
-    if (e < 0) {
-        rt.reportError(67);
-        return;
-    }
-    rt.currentLine = rt.blocks.repeats[static_cast<size_t>(e)].repeatLine;
+    if (!holds) jumpToPartner(rt, rt.blocks.untilAtLine, rt.blocks.repeats, &RepeatEntry::repeatLine, 67);
 }
 
 // ---- SELECT / CASE --------------------------------------------------------------
@@ -339,10 +314,7 @@ void untilStatement(Runtime& rt, LineInfo& line)
 void selectStatement(Runtime& rt, LineInfo& line)
 {
     double value;
-    if (!rt.numericArg(line, 0, value)) {
-        rt.reportError(29);
-        return;
-    }
+    if (!rt.numericArg(line, 0, value, 29)) return;
     const int32_t n = roundToInt32(value);
     int e = entryAt(rt.blocks.selectAtLine, rt.currentLine);
     if (e < 0) {
@@ -359,14 +331,10 @@ void selectStatement(Runtime& rt, LineInfo& line)
     rt.currentLine = entry.endSelectLine;
 }
 
+// A CASE reached at the end of the previous case's body ends the SELECT.
 void caseStatement(Runtime& rt, LineInfo&)
 {
-    int e = entryAt(rt.blocks.caseAtLine, rt.currentLine);
-    if (e < 0) {
-        rt.reportError(64);
-        return;
-    }
-    rt.currentLine = rt.blocks.selects[static_cast<size_t>(e)].endSelectLine;
+    jumpToPartner(rt, rt.blocks.caseAtLine, rt.blocks.selects, &SelectEntry::endSelectLine, 64);
 }
 
 // ---- program-level statements --------------------------------------------------------
@@ -394,10 +362,7 @@ void waitStatement(Runtime& rt, LineInfo& line)
 {
     rt.letAllMessagesThrough();
     double value;
-    if (!rt.numericArg(line, 0, value)) {
-        rt.reportError(29);
-        return;
-    }
+    if (!rt.numericArg(line, 0, value, 29)) return;
     const double n = std::trunc(value);
     if (!(n >= 1 && n <= 30000)) {
         rt.reportError(57);
@@ -411,10 +376,7 @@ void displayStatement(Runtime& rt, LineInfo&) { rt.letAllMessagesThrough(); }
 void chainStatement(Runtime& rt, LineInfo& line)
 {
     std::string name;
-    if (!rt.stringArg(line, 0, name)) {
-        rt.reportError(52);
-        return;
-    }
+    if (!rt.stringArg(line, 0, name, 52)) return;
     if (toUpperAscii(Extract_Right(name, 4)) != ".BAS") name += ".bas";
     std::ifstream file(name, std::ios::binary);
     std::string text;

@@ -34,10 +34,7 @@ void errorFrench(Runtime& rt, LineInfo&) { rt.errors.messageLanguage = 2; }
 void traceOn(Runtime& rt, LineInfo& line)
 {
     std::string path;
-    if (!rt.stringArg(line, 0, path)) {
-        rt.reportError(52);
-        return;
-    }
+    if (!rt.stringArg(line, 0, path, 52)) return;
     if (rt.trace.isOn()) {
         rt.reportError(146);
         return;

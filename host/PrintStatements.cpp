@@ -106,20 +106,14 @@ void printLocate(Runtime& rt, LineInfo& line)
 void printXLocate(Runtime& rt, LineInfo& line)
 {
     double x;
-    if (!rt.numericArg(line, 0, x)) {
-        rt.reportError(29);
-        return;
-    }
+    if (!rt.numericArg(line, 0, x, 29)) return;
     rt.frontend.setPrintPosition(x, rt.frontend.printY());
 }
 
 void printYLocate(Runtime& rt, LineInfo& line)
 {
     double y;
-    if (!rt.numericArg(line, 0, y)) {
-        rt.reportError(29);
-        return;
-    }
+    if (!rt.numericArg(line, 0, y, 29)) return;
     rt.frontend.setPrintPosition(rt.frontend.printX(), y);
 }
 
@@ -208,10 +202,7 @@ void setInputOption(Runtime& rt, LineInfo&)
 void message(Runtime& rt, LineInfo& line)
 {
     std::string text;
-    if (!rt.stringArg(line, 0, text)) {
-        rt.reportError(52);
-        return;
-    }
+    if (!rt.stringArg(line, 0, text, 52)) return;
     rt.frontend.messageBox(text);
 }
 

@@ -363,6 +363,27 @@ bool Runtime::conditionArg(LineInfo& line, int slot, bool& out)
     return evaluator_->evaluateCondition(e, out);
 }
 
+bool Runtime::numericArg(LineInfo& line, int slot, double& out, int error)
+{
+    if (numericArg(line, slot, out)) return true;
+    reportError(error);
+    return false;
+}
+
+bool Runtime::stringArg(LineInfo& line, int slot, std::string& out, int error)
+{
+    if (stringArg(line, slot, out)) return true;
+    reportError(error);
+    return false;
+}
+
+bool Runtime::conditionArg(LineInfo& line, int slot, bool& out, int error)
+{
+    if (conditionArg(line, slot, out)) return true;
+    reportError(error);
+    return false;
+}
+
 const std::string& Runtime::errorDetail() const { return evaluator_->errorDetail(); }
 
 // ---- errors ------------------------------------------------------------------------

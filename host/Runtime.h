@@ -97,6 +97,10 @@ public:
     bool numericArg(LineInfo& line, int slot, double& out);
     bool stringArg(LineInfo& line, int slot, std::string& out);
     bool conditionArg(LineInfo& line, int slot, bool& out);
+    // The same, reporting error `error` when the evaluation fails.
+    bool numericArg(LineInfo& line, int slot, double& out, int error);
+    bool stringArg(LineInfo& line, int slot, std::string& out, int error);
+    bool conditionArg(LineInfo& line, int slot, bool& out, int error);
 
     DataPointer data;
     // INPUT options: question mark, repeat on empty entry, echo.

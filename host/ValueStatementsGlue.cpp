@@ -5,6 +5,7 @@
 #include "host/Runtime.h"
 #include "host/Text.h"
 #include "values/Evaluator.h"
+#include "values/ExpressionSplit.h"
 #include "values/Names.h"
 #include "values/NumberText.h"
 #include "values/ValueStatements.h"
@@ -37,22 +38,6 @@ bool appendedPart(std::string_view value, std::string_view upperValue, std::stri
     return !trimView(rest).empty();
 }
 
-// Index of the comma between two indexes: outside parentheses and quotes.
-size_t indexComma(std::string_view inside)
-{
-    int depth = 0;
-    bool quoted = false;
-    for (size_t i = 0; i < inside.size(); ++i) {
-        const char c = inside[i];
-        if (c == '"') quoted = !quoted;
-        else if (quoted) continue;
-        else if (c == '(') ++depth;
-        else if (c == ')') --depth;
-        else if (c == ',' && depth == 0) return i;
-    }
-    return std::string_view::npos;
-}
-
 // Resolves the target of an assignment to a declared variable. Anything
 // unusual (undeclared names, wrong index counts, system variables) is left to
 // the general path, which re-reads the target every time so that a later DIM
@@ -72,7 +57,7 @@ bool resolveAssignment(Runtime& rt, LineInfo& line)
     d->dimensions = dimensionsOfKind(kind);
     if (indexed) {
         const std::string inside = target.substr(open + 1, target.size() - open - 2);
-        const size_t comma = indexComma(inside);
+        const size_t comma = findTopLevelComma(inside);
         if (d->dimensions == 1 && comma == std::string::npos) {
             line.args[1] = inside;
         } else if (d->dimensions == 2 && comma != std::string::npos) {
@@ -134,18 +119,12 @@ void assignment(Runtime& rt, LineInfo& line)
     }
     if (isStringKind(d.kind)) {
         std::string& text = rt.scratchText;
-        if (!rt.stringArg(line, 0, text)) {
-            rt.reportError(52);
-            return;
-        }
+        if (!rt.stringArg(line, 0, text, 52)) return;
         store.setElementText(d.slot, flat, text);
         return;
     }
     double value;
-    if (!rt.numericArg(line, 0, value)) {
-        rt.reportError(29);
-        return;
-    }
+    if (!rt.numericArg(line, 0, value, 29)) return;
     switch (d.kind) {
     case KindInteger: store.setInt(d.slot, roundToInt32(value)); break;
     case KindReal: store.setReal(d.slot, value); break;

@@ -20,25 +20,10 @@ FileFamily& binaries(Runtime& rt) { return rt.extension<FileTables>().binary; }
 
 void openBinary(Runtime& rt, LineInfo& line, bool forWriting)
 {
-    keepWrittenFileName(line, 1);
-    int n;
-    if (!fileNumberArg(rt, line, 0, n)) return;
-    if (n < 1) {
-        rt.reportError(78);
-        return;
-    }
     FileFamily& family = binaries(rt);
-    family.raiseBound(n);
-    if (family.slot(n).inUse()) {
-        rt.reportError(122);
-        return;
-    }
+    int n;
     std::string name;
-    if (!textArg(rt, line, 1, name)) return;
-    if (family.nameInUse(name)) {
-        rt.reportError(122);
-        return;
-    }
+    if (!claimFileSlot(rt, line, family, n, name)) return;
     std::FILE* file = nullptr;
     if (!name.empty()) {
         // Writing keeps an existing file's bytes and overwrites them in place.
@@ -132,10 +117,7 @@ void fileBinPosition(Runtime& rt, LineInfo& line)
     FileSlot* s = binarySlotArg(rt, line, 0, 108);
     if (!s) return;
     double v;
-    if (!rt.numericArg(line, 1, v)) {
-        rt.reportError(29);
-        return;
-    }
+    if (!rt.numericArg(line, 1, v, 29)) return;
     int64_t position;
     if (!roundToInt64(v, position) || position < 0) {
         rt.reportError(125);

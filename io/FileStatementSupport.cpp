@@ -2,6 +2,7 @@
 
 #include "host/ArgSplit.h"
 #include "host/Runtime.h"
+#include "io/FileTables.h"
 #include "values/Details.h"
 #include "values/NumberText.h"
 #include "values/VariableTarget.h"
@@ -23,10 +24,7 @@ bool startsWith(const std::string& s, std::string_view prefix)
 bool fileNumberArg(Runtime& rt, LineInfo& line, int slot, int& n)
 {
     double v;
-    if (!rt.numericArg(line, slot, v)) {
-        rt.reportError(55);
-        return false;
-    }
+    if (!rt.numericArg(line, slot, v, 55)) return false;
     n = roundToInt32(v);
     return true;
 }
@@ -34,22 +32,12 @@ bool fileNumberArg(Runtime& rt, LineInfo& line, int slot, int& n)
 bool wholeArg(Runtime& rt, LineInfo& line, int slot, int& out)
 {
     double v;
-    if (!rt.numericArg(line, slot, v)) {
-        rt.reportError(29);
-        return false;
-    }
+    if (!rt.numericArg(line, slot, v, 29)) return false;
     out = roundToInt32(v);
     return true;
 }
 
-bool textArg(Runtime& rt, LineInfo& line, int slot, std::string& out)
-{
-    if (!rt.stringArg(line, slot, out)) {
-        rt.reportError(52);
-        return false;
-    }
-    return true;
-}
+bool textArg(Runtime& rt, LineInfo& line, int slot, std::string& out) { return rt.stringArg(line, slot, out, 52); }
 
 void keepWrittenFileName(LineInfo& line, int slot)
 {
@@ -73,6 +61,27 @@ int targetFailure(Runtime& rt, const VariableTarget& t, int wrongKind)
     if (startsWith(t.message, details::TargetIndexOutOfRange.in(language))) return 30;
     if (startsWith(t.message, details::TargetBadIndexList.in(language))) return 31;
     return 29;
+}
+
+bool claimFileSlot(Runtime& rt, LineInfo& line, FileFamily& family, int& n, std::string& name)
+{
+    keepWrittenFileName(line, 1);
+    if (!fileNumberArg(rt, line, 0, n)) return false;
+    if (n < 1) {
+        rt.reportError(78);
+        return false;
+    }
+    family.raiseBound(n);
+    if (family.slot(n).inUse()) {
+        rt.reportError(122);
+        return false;
+    }
+    if (!textArg(rt, line, 1, name)) return false;
+    if (family.nameInUse(name)) {
+        rt.reportError(122);
+        return false;
+    }
+    return true;
 }
 
 bool checkRange(Runtime& rt, bool inRange)

@@ -26,6 +26,13 @@ void keepWrittenFileName(LineInfo& line, int slot);
 // is the number for a reference that names a variable of the wrong shape.
 int targetFailure(Runtime& rt, const VariableTarget& target, int wrongKind);
 
+class FileFamily;
+
+// The start of every open statement "OPEN n, name": the number (55, 78 when
+// below 1), the bound raised to it, a free slot (122), the name (52) and a
+// name not already open in the family (122). False after reporting.
+bool claimFileSlot(Runtime& rt, LineInfo& line, FileFamily& family, int& n, std::string& name);
+
 // Checks that n is in 1..bound of the family; reports error 78 otherwise.
 bool checkRange(Runtime& rt, bool inRange);
 

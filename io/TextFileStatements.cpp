@@ -18,25 +18,10 @@ FileFamily& texts(Runtime& rt) { return rt.extension<FileTables>().text; }
 // name not already open in the family, then the open itself.
 void openText(Runtime& rt, LineInfo& line, const char* slotMode, const char* fopenMode)
 {
-    keepWrittenFileName(line, 1);
-    int n;
-    if (!fileNumberArg(rt, line, 0, n)) return;
-    if (n < 1) {
-        rt.reportError(78);
-        return;
-    }
     FileFamily& family = texts(rt);
-    family.raiseBound(n);
-    if (family.slot(n).inUse()) {
-        rt.reportError(122);
-        return;
-    }
+    int n;
     std::string name;
-    if (!textArg(rt, line, 1, name)) return;
-    if (family.nameInUse(name)) {
-        rt.reportError(122);
-        return;
-    }
+    if (!claimFileSlot(rt, line, family, n, name)) return;
     std::FILE* file = name.empty() ? nullptr : std::fopen(name.c_str(), fopenMode);
     if (!file) {
         rt.reportError(93);

@@ -24,6 +24,19 @@ enum class OpCode : unsigned char {
 
 enum class Comparison : unsigned char { Equal, NotEqual, Less, Greater, LessOrEqual, GreaterOrEqual };
 
+inline bool compareNumbers(Comparison c, double a, double b)
+{
+    switch (c) {
+    case Comparison::Equal: return a == b;
+    case Comparison::NotEqual: return a != b;
+    case Comparison::Less: return a < b;
+    case Comparison::Greater: return a > b;
+    case Comparison::LessOrEqual: return a <= b;
+    case Comparison::GreaterOrEqual: return a >= b;
+    }
+    return false;
+}
+
 // The shape of a numeric expression, for the fast path.
 enum class FastShape : unsigned char { General, Constant, Variable, Binary };
 

@@ -15,19 +15,6 @@ namespace {
 // instead of exhausting memory.
 constexpr size_t kMaxTextLength = size_t{1} << 28;
 
-bool compareNumbers(Comparison c, double a, double b)
-{
-    switch (c) {
-    case Comparison::Equal: return a == b;
-    case Comparison::NotEqual: return a != b;
-    case Comparison::Less: return a < b;
-    case Comparison::Greater: return a > b;
-    case Comparison::LessOrEqual: return a <= b;
-    case Comparison::GreaterOrEqual: return a >= b;
-    }
-    return false;
-}
-
 // Keeps the evaluation depth right on every way out.
 struct DepthGuard {
     int& depth;

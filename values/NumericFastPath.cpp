@@ -12,19 +12,6 @@ namespace {
 
 constexpr int kMaxFastStack = 32;
 
-bool compare(Comparison c, double a, double b)
-{
-    switch (c) {
-    case Comparison::Equal: return a == b;
-    case Comparison::NotEqual: return a != b;
-    case Comparison::Less: return a < b;
-    case Comparison::Greater: return a > b;
-    case Comparison::LessOrEqual: return a <= b;
-    case Comparison::GreaterOrEqual: return a >= b;
-    }
-    return false;
-}
-
 }  // namespace
 
 void analyseNumericFastPath(CompiledExpression& e)
@@ -135,7 +122,7 @@ inline bool apply(const Instruction& ins, double& a, double b)
         if (b == 0) return false;
         a /= b;
         return true;
-    case OpCode::Compare: a = compare(ins.comparison, a, b) ? 1 : 0; return true;
+    case OpCode::Compare: a = compareNumbers(ins.comparison, a, b) ? 1 : 0; return true;
     case OpCode::And: a = (a != 0 && b != 0) ? 1 : 0; return true;
     case OpCode::Or: a = (a != 0 || b != 0) ? 1 : 0; return true;
     default: return false;
