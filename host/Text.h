@@ -3,28 +3,17 @@
 #include <string>
 #include <string_view>
 
+#include "values/TextUtil.h"
+
 namespace zx {
 
-// Blanks in the sense of the language: space and the control characters.
-inline bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-inline char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-
+// Blanks (space and the control characters), letters a to z: the values
+// layer's rules serve the host as well.
+using vtext::isBlank;
+inline char upperAscii(char c) { return vtext::upper(c); }
 // Upper-cases the letters a to z only; other bytes (accented letters) stay.
-inline std::string toUpperAscii(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out) c = upperAscii(c);
-    return out;
-}
-
-inline std::string_view trimView(std::string_view s)
-{
-    size_t b = 0, e = s.size();
-    while (b < e && isBlank(s[b])) ++b;
-    while (e > b && isBlank(s[e - 1])) --e;
-    return s.substr(b, e - b);
-}
+inline std::string toUpperAscii(std::string_view s) { return vtext::upperCopy(s); }
+inline std::string_view trimView(std::string_view s) { return vtext::trimBlanks(s); }
 
 inline std::string trim(std::string_view s) { return std::string(trimView(s)); }
 
