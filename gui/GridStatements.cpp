@@ -94,6 +94,12 @@ void gridSizing(Runtime& rt, LineInfo& line)
     if (!g) return;
     QHeaderView* header = Rows ? g->verticalHeader() : g->horizontalHeader();
     header->setSectionResizeMode(On ? QHeaderView::Interactive : QHeaderView::Fixed);
+    // The cells carry the grid's own header rows and columns; a slim strip
+    // along the edge gives the user the borders to drag.
+    constexpr int kGripSize = 6;
+    if (Rows) header->setFixedWidth(kGripSize);
+    else header->setFixedHeight(kGripSize);
+    header->setVisible(On);
 }
 
 }  // namespace

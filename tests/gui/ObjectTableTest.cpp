@@ -1,5 +1,6 @@
 // Creation, refusal and deletion rules of the object table, and the object
 // commands' checks, on real widgets.
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 
 #include "GuiHarness.h"
 #include "gui/FormWindow.h"
+#include "gui/GridWidget.h"
 
 namespace zx::test {
 namespace {
@@ -163,6 +165,18 @@ TEST(ObjectTable, WidgetsAreTheNaturalQtOnes)
     // A new run starts from an empty table.
     r.run("PRINT NUMBER_OBJECTS");
     EXPECT_EQ(r.printed, "0\n");
+}
+
+TEST(ObjectTable, GridSizingGivesTheUserBordersToDrag)
+{
+    GuiRun r;
+    r.run("GRID 1\nGRID_COLUMN_SIZING_ON 1\nGRID_ROW_SIZING_ON 1\nGRID_ROW_SIZING_OFF 1\nEND");
+    auto* grid = r.widgetAs<GridWidget>(1);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_FALSE(grid->horizontalHeader()->isHidden());
+    EXPECT_EQ(grid->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+    EXPECT_TRUE(grid->verticalHeader()->isHidden());
+    EXPECT_EQ(grid->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
 }
 
 }  // namespace
