@@ -3,6 +3,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QtEndian>
+#include <cstring>
 #include <unistd.h>
 
 namespace zx {
@@ -70,8 +71,10 @@ void EditorLink::readFrames()
     if (!editor_) return;
     buffer_ += editor_->readAll();
     while (buffer_.size() >= 8) {
-        const quint32 id = qFromLittleEndian<quint32>(buffer_.constData());
-        const quint32 length = qFromLittleEndian<quint32>(buffer_.constData() + 4);
+        uchar head[8];
+        std::memcpy(head, buffer_.constData(), sizeof head);
+        const quint32 id = qFromLittleEndian<quint32>(head);
+        const quint32 length = qFromLittleEndian<quint32>(head + 4);
         if (length > kMaxFrameLength) {
             buffer_.clear();
             editor_->disconnectFromServer();

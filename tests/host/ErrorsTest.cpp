@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <regex>
 
 #include "host/ErrorMessages.h"
 #include "RecordingFrontend.h"
@@ -117,16 +117,20 @@ TEST(Trace, RecordsLinesErrorsAndSwitches)
     test::ProgramRun run("TRACE_ON \"" + path.toStdString() + "\"\nDIM A\n\nTRACE_ON \"x\"\nWAIT 0\n");
     EXPECT_EQ(run.firstError(), "(146) TRACE Already Running. Line : 4");
     const std::string trace = readFile(path);
-    // Every record is "date|time" and its text, ended by CR LF.
-    std::regex record(R"([^|\r\n]+\|[^|\r\n]+?(\*\*\* TRACE ON \*\*\*|->line=\d+|\*\*\* ERROR n\xb0\d+: [^\r]*|\*\*\* ERROR TRACE OFF \*\*\*)\r\n)");
-    std::string rest = trace;
+    // Every record is "date|time" followed at once by its text, ended by CR LF.
     std::vector<std::string> texts;
-    std::smatch m;
-    while (std::regex_search(rest, m, record) && m.position(0) == 0) {
-        texts.push_back(m[1]);
-        rest = m.suffix();
+    size_t start = 0;
+    while (start < trace.size()) {
+        const size_t end = trace.find("\r\n", start);
+        ASSERT_NE(end, std::string::npos) << "a record without CR LF";
+        const std::string record = trace.substr(start, end - start);
+        ASSERT_NE(record.find('|'), std::string::npos) << record;
+        const size_t text = std::min(record.find("***"), record.find("->line="));
+        ASSERT_NE(text, std::string::npos) << record;
+        ASSERT_GT(text, record.find('|') + 1) << "the time comes before the text: " << record;
+        texts.push_back(record.substr(text));
+        start = end + 2;
     }
-    EXPECT_EQ(rest, "");
     EXPECT_EQ(texts, (std::vector<std::string>{"*** TRACE ON ***", "->line=2", "->line=4",
                                                "*** ERROR n\xb0" "146: TRACE Already Running",
                                                "*** ERROR TRACE OFF ***"}));

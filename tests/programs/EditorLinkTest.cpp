@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QThread>
 #include <QtEndian>
+#include <cstring>
 
 #include "host/EditorLink.h"
 #include "ProgramRunner.h"
@@ -24,8 +25,10 @@ std::vector<std::string> readTextFrames(QLocalSocket& socket, size_t count, int 
         socket.waitForReadyRead(100);
         buffer += socket.readAll();
         while (buffer.size() >= 8) {
-            const quint32 id = qFromLittleEndian<quint32>(buffer.constData());
-            const quint32 length = qFromLittleEndian<quint32>(buffer.constData() + 4);
+            uchar head[8];
+            std::memcpy(head, buffer.constData(), sizeof head);
+            const quint32 id = qFromLittleEndian<quint32>(head);
+            const quint32 length = qFromLittleEndian<quint32>(head + 4);
             if (buffer.size() < qsizetype(8 + length)) break;
             EXPECT_EQ(id, kTextFrame);
             texts.push_back(buffer.mid(8, length).toStdString());
