@@ -138,6 +138,8 @@ const struct {
          int64_t whole;
          double r;
          if (isWholeNumber(b, whole)) r = integerPower(a, whole);
+         // Whole exponents beyond 64 bits are even, so a negative base is fine.
+         else if (std::trunc(b) == b) r = std::pow(a, b);
          else if (a < 0) return c.fail(details::ErrorInFunction);
          else r = std::exp(b * std::log(a));
          if (!std::isfinite(r)) return c.fail(details::ErrorInFunction);

@@ -13,14 +13,19 @@ namespace {
 
 using Body = bool (*)(FunctionCall&);
 
-// Longest text STRING$ may build; beyond it the call fails instead of
-// exhausting memory.
+// Longest text STRING$ and INSERT$ may build; beyond it the call fails
+// instead of exhausting memory. Joining texts has the same limit.
 constexpr int64_t kMaxBuiltText = int64_t{1} << 28;
 
 bool digitsInBase(FunctionCall& c, unsigned base)
 {
     int64_t n;
-    if (!c.whole(0, n)) return c.failQuietly();
+    if (!c.whole(0, n)) {
+        // A fractional number cannot be converted at all; a whole one too
+        // large for 64 bits is refused by the function.
+        int64_t clamped;
+        return c.wholeCount(0, clamped) ? c.fail(details::ErrorInFunction) : c.failQuietly();
+    }
     uint64_t magnitude = n < 0 ? static_cast<uint64_t>(-(n + 1)) + 1 : static_cast<uint64_t>(n);
     char buffer[72];
     int at = sizeof buffer;
@@ -44,7 +49,7 @@ bool trimmed(FunctionCall& c, bool left, bool right)
 bool leftOrRight(FunctionCall& c, bool fromLeft)
 {
     int64_t n;
-    if (!c.whole(1, n)) return c.failQuietly();
+    if (!c.wholeCount(1, n)) return c.failQuietly();
     if (n < 0) return c.fail(details::NegativeValue);
     const std::string& s = c.text(0);
     size_t k = n > static_cast<int64_t>(s.size()) ? s.size() : static_cast<size_t>(n);
@@ -91,7 +96,7 @@ const struct {
      }},
     {"CHR$", [](FunctionCall& c) {
          int64_t n;
-         if (!c.whole(0, n)) return c.failQuietly();
+         if (!c.wholeCount(0, n)) return c.failQuietly();
          if (n < 0) return c.fail(details::NegativeValue);
          if (n > 255) return c.fail(details::GreaterThan255);
          c.textResult().push_back(static_cast<char>(n));
@@ -101,7 +106,7 @@ const struct {
     {"RIGHT$", [](FunctionCall& c) { return leftOrRight(c, false); }},
     {"MID$", [](FunctionCall& c) {
          int64_t p, n;
-         if (!c.whole(1, p) || !c.whole(2, n)) return c.failQuietly();
+         if (!c.wholeCount(1, p) || !c.wholeCount(2, n)) return c.failQuietly();
          if (p <= 0 || n <= 0) return c.fail(details::NegativeOrZeroValue);
          std::string_view s = c.text(0);
          if (p > static_cast<int64_t>(s.size())) return c.returnText({});
@@ -109,9 +114,11 @@ const struct {
      }},
     {"INSERT$", [](FunctionCall& c) {
          int64_t p;
-         if (!c.whole(2, p)) return c.failQuietly();
+         if (!c.wholeCount(2, p)) return c.failQuietly();
          if (p <= 0) return c.fail(details::NegativeOrZeroValue);
          const std::string& s = c.text(0);
+         if (static_cast<int64_t>(s.size() + c.text(1).size()) > kMaxBuiltText)
+             return c.fail(details::ErrorInFunction);
          size_t at = p - 1 > static_cast<int64_t>(s.size()) ? s.size() : static_cast<size_t>(p - 1);
          std::string& out = c.textResult();
          out.reserve(s.size() + c.text(1).size());
@@ -120,7 +127,7 @@ const struct {
      }},
     {"STRING$", [](FunctionCall& c) {
          int64_t n;
-         if (!c.whole(0, n)) return c.failQuietly();
+         if (!c.wholeCount(0, n)) return c.failQuietly();
          if (n <= 0) return c.fail(details::NegativeOrZeroValue);
          if (c.text(1).size() != 1) return c.fail(details::InvalidCharacter);
          if (n > kMaxBuiltText) return c.fail(details::ErrorInFunction);

@@ -26,7 +26,7 @@ struct DepthGuard {
 
 Evaluator::Evaluator(VariableStore& store, EvalHost& host)
     : store_(store), host_(host), functions_(static_cast<size_t>(reservedFunctionCount())),
-      outside_(functions_.size(), false)
+      outside_(functions_.size(), 0)
 {
     store_.attachHost(&host_);
     installBuiltins(*this);
@@ -96,26 +96,8 @@ const std::string& Evaluator::displayNumber() const
     return display_;
 }
 
-void Evaluator::noteNumericResult(const CompiledExpression& e, double value)
+bool Evaluator::evaluateNumericGeneral(const CompiledExpression* e, double& out)
 {
-    // Formatting waits until somebody asks for the text.
-    if (e.loneNumberLiteral) {
-        displayLiteral_ = &e.literalText;
-        displayPending_ = false;
-    } else {
-        displayValue_ = value;
-        displayPending_ = true;
-        displayLiteral_ = nullptr;
-    }
-}
-
-bool Evaluator::evaluateNumeric(const CompiledExpression* e, double& out)
-{
-    bool logical = false;
-    if (e->numericFast && evaluateNumericFast(*e, store_, out, logical) && !logical) {
-        noteNumericResult(*e, out);
-        return true;
-    }
     const Value* v = nullptr;
     if (!run(*e, v)) return false;
     if (v->isNumber()) {
@@ -154,14 +136,8 @@ bool Evaluator::appendText(const CompiledExpression* e, std::string& target)
     return true;
 }
 
-bool Evaluator::evaluateCondition(const CompiledExpression* e, bool& out)
+bool Evaluator::evaluateConditionGeneral(const CompiledExpression* e, bool& out)
 {
-    double value;
-    bool logical = false;
-    if (e->numericFast && evaluateNumericFast(*e, store_, value, logical) && logical) {
-        out = value != 0;
-        return true;
-    }
     const Value* v = nullptr;
     if (!run(*e, v)) return false;
     if (v->isLogical()) {
@@ -256,7 +232,8 @@ bool Evaluator::callFunction(const Instruction& ins, Value* arguments, Frame& fr
     }
     if (!ok) return false;
     if (frame.result.isNumber() && !std::isfinite(frame.result.number)) return fail(details::ErrorInFunction);
-    std::swap(arguments[0], frame.result);  // the old argument's buffer is reused next time
+    if (frame.result.isNumber()) arguments[0].setNumber(frame.result.number);
+    else std::swap(arguments[0], frame.result);  // the old argument's buffer is reused next time
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "values/Details.h"
 #include "values/EvalHost.h"
 #include "values/FunctionCall.h"
+#include "values/NumericFastPath.h"
 #include "values/Value.h"
 #include "values/VariableStore.h"
 
@@ -36,9 +37,28 @@ public:
     // text that does not compile gives a handle whose evaluation fails.
     const CompiledExpression* compile(std::string_view text);
 
-    bool evaluateNumeric(const CompiledExpression* e, double& out);
+    // Plain arithmetic takes the numeric fast path; everything else, and
+    // whatever the fast path gives up on, the general one.
+    bool evaluateNumeric(const CompiledExpression* e, double& out)
+    {
+        bool logical = false;
+        if (e->numericFast && evaluateNumericFast(*e, store_, out, logical) && !logical) {
+            noteNumericResult(*e, out);
+            return true;
+        }
+        return evaluateNumericGeneral(e, out);
+    }
     bool evaluateString(const CompiledExpression* e, std::string& out);
-    bool evaluateCondition(const CompiledExpression* e, bool& out);
+    bool evaluateCondition(const CompiledExpression* e, bool& out)
+    {
+        double value;
+        bool logical = false;
+        if (e->numericFast && evaluateNumericFast(*e, store_, value, logical) && logical) {
+            out = value != 0;
+            return true;
+        }
+        return evaluateConditionGeneral(e, out);
+    }
     // Appends the value to `target` when it is a text (not a number); false
     // otherwise, leaving `target` as it was. For "A$ = A$ + ..." without a copy of A$.
     bool appendText(const CompiledExpression* e, std::string& target);
@@ -87,7 +107,20 @@ private:
     bool execute(const CompiledExpression& e, Frame& frame, const Value*& result);
     int resolve(const VariableRef& ref) const;
     bool pushScalar(int slot, Value& v);
-    void noteNumericResult(const CompiledExpression& e, double value);
+    bool evaluateNumericGeneral(const CompiledExpression* e, double& out);
+    bool evaluateConditionGeneral(const CompiledExpression* e, bool& out);
+    // Formatting the number for PRINT waits until somebody asks for the text.
+    void noteNumericResult(const CompiledExpression& e, double value)
+    {
+        if (e.loneNumberLiteral) {
+            displayLiteral_ = &e.literalText;
+            displayPending_ = false;
+        } else {
+            displayValue_ = value;
+            displayPending_ = true;
+            displayLiteral_ = nullptr;
+        }
+    }
     bool callFunction(const Instruction& ins, Value* arguments, Frame& frame);
     bool fail(const Detail& d)
     {
@@ -102,7 +135,7 @@ private:
     std::vector<std::unique_ptr<Frame>> frames_;                 // one per nesting level
     int depth_ = 0;
     std::vector<FunctionBody> functions_;  // by reserved function index
-    std::vector<bool> outside_;            // defined by another subsystem, not a built-in
+    std::vector<unsigned char> outside_;   // defined by another subsystem, not a built-in
     bool builtinsInstalled_ = false;
     std::string errorDetail_;
 

@@ -1,6 +1,7 @@
 #pragma once
 // What a function body sees: its arguments (already of the kinds its
 // signature names), a place for its result and the failure channel.
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,6 +32,17 @@ public:
     // The argument as a whole number; false when it has a fractional part
     // (or is too large), in which case the body fails without a detail.
     bool whole(int i, int64_t& out) const { return isWholeNumber(number(i), out); }
+    // The argument as a count or a position: it must have no fractional part,
+    // but may be of any size; magnitudes beyond 2^62 are clamped to it, which
+    // is more than any text or list can hold.
+    bool wholeCount(int i, int64_t& out) const
+    {
+        constexpr double kClamp = 4611686018427387904.0;  // 2^62
+        const double x = number(i);
+        if (!std::isfinite(x) || std::trunc(x) != x) return false;
+        out = x >= kClamp ? int64_t{1} << 62 : x <= -kClamp ? -(int64_t{1} << 62) : static_cast<int64_t>(x);
+        return true;
+    }
 
     bool returnNumber(double v) { result_.setNumber(v); return true; }
     bool returnText(std::string_view v) { result_.setText(v); return true; }

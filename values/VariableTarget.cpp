@@ -33,7 +33,10 @@ VariableTarget failed(Evaluator& evaluator, const Detail& why, std::string_view 
 VariableTarget parseVariableTarget(Evaluator& evaluator, std::string_view text)
 {
     VariableStore& store = evaluator.store();
-    const std::string upper = vtext::upperCopy(vtext::trimBlanks(text));
+    // The name is looked up in upper case; the index expressions are
+    // evaluated as written, so that their texts keep their case.
+    const std::string_view written = vtext::trimBlanks(text);
+    const std::string upper = vtext::upperCopy(written);
     const bool indexed = !upper.empty() && upper.back() == ')';
     const size_t open = upper.find('(');
     if (indexed && open == std::string::npos) return failed(evaluator, details::TargetIllegalName);
@@ -54,7 +57,7 @@ VariableTarget parseVariableTarget(Evaluator& evaluator, std::string_view text)
     }
     if (dimensions == 0) return t;  // a scalar written with an index
 
-    const std::string_view inside = std::string_view(upper).substr(open + 1, upper.size() - open - 2);
+    const std::string_view inside = written.substr(open + 1, written.size() - open - 2);
     if (dimensions == 1) {
         if (!evaluateIndex(evaluator, inside, t.index1))
             return failed(evaluator, details::TargetBadExpression, evaluator.errorDetail());

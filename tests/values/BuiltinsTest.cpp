@@ -32,6 +32,21 @@ TEST_F(BuiltinsTest, NumericResults)
         {"LEN(\"\")", 0}, {"LEN(\"abc\")", 3}, {"VAL(\"12\")", 12}, {"VAL(\" -1.5e1 \")", -15},
         {"NUMERIC(\"x\")", 0}, {"NUMERIC(\"3.5\")", 1}, {"VARIABLE(\"s$\")", 1}, {"VARIABLE(\"nope\")", 0},
         {"VARIABLE(\"time$\")", 1}, {"LEN(STR$(1/3))", 17},
+        // Further results and edges: signs, zero, limits, huge and tiny arguments.
+        {"ABS(0)", 0}, {"ACOS(-1)", pi}, {"ASIN(-1)", -pi / 2}, {"ATN(-1)", -pi / 4}, {"TAN(1)", std::tan(1.0)},
+        {"SIN(POWER(2,63))", 0}, {"SIN(-POWER(2,63))", 0}, {"HCOS(1)", std::cosh(1.0)},
+        {"HSIN(-1)", std::sinh(-1.0)}, {"HTAN(1000)", 1}, {"EXP(1)", std::exp(1.0)}, {"LOG(1)", 0},
+        {"LOG10(0.001)", -3}, {"LOG2(0.5)", -1}, {"SQR(2)", std::sqrt(2.0)}, {"INT(0.5)", 0}, {"INT(-0.5)", -1},
+        {"INT(POWER(10,20)+0.5)", 1e20}, {"FRAC(0)", 0}, {"FRAC(5)", 0}, {"FRAC(-0.5)", -0.5},
+        {"SGN(-0.001)", -1}, {"EVEN(0)", 1}, {"ODD(0)", 0}, {"ODD(-7)", 1}, {"EVEN(POWER(10,20))", 1},
+        {"POWER(1.5,2)", 2.25}, {"POWER(2,0.5)", std::sqrt(2.0)}, {"POWER(0,0.5)", 0}, {"POWER(-2,0)", 1},
+        {"POWER(10,-2)", 0.01}, {"POWER(-1,POWER(10,300))", 1}, {"POWER(1,POWER(10,300))", 1},
+        {"BIN_XOR(-1,1)", -2}, {"BIN_AND(4294967295,1)", 1}, {"BIN_OR(2147483648,0)", -2147483648.0},
+        {"BIN_AND(3.5,7)", 4}, {"INSTR(\"aaa\",\"aa\")", 1}, {"INSTR(\"\",\"a\")", 0},
+        {"INSTR(\"abc\",\"abcd\")", 0}, {"INSTR(\"ABC\",\"b\")", 0}, {"INSTR(\"x, y\",\", \")", 2},
+        {"ASC(\"AB\")", 65}, {"LEN(STRING$(300,\"x\"))", 300}, {"VAL(\"+5\")", 5}, {"VAL(\".5\")", 0.5},
+        {"VAL(\"1E3\")", 1000}, {"NUMERIC(\"\")", 0}, {"NUMERIC(\"1.2.3\")", 0}, {"NUMERIC(\"1E400\")", 0},
+        {"NUMERIC(\" -2 \")", 1}, {"VARIABLE(\"\")", 0}, {"VARIABLE(\"S\")", 0},
     };
     for (const auto& c : cases) {
         double v = -999;
@@ -52,6 +67,18 @@ TEST_F(BuiltinsTest, TextResults)
         {"TRIM$(\"  a b \")", "a b"}, {"LTRIM$(\"  a \")", "a "}, {"RTRIM$(\"  a \")", "  a"},
         {"BIN$(5)", "101"}, {"BIN$(0)", "0"}, {"HEX$(255)", "FF"}, {"HEX$(-255)", "-FF"},
         {"HEX$(4294967296)", "100000000"}, {"UPPER$(LEFT$(\"hello\",1))+MID$(\"hello\",2,4)", "Hello"},
+        // Counts and positions beyond the text, at its ends, and of any size.
+        {"LEFT$(\"abc\",POWER(10,30))", "abc"}, {"LEFT$(\"\",3)", ""}, {"RIGHT$(\"abc\",0)", ""},
+        {"RIGHT$(\"\",2)", ""}, {"RIGHT$(\"abc\",POWER(10,30))", "abc"}, {"MID$(\"abc\",3,1)", "c"},
+        {"MID$(\"abc\",4,1)", ""}, {"MID$(\"abc\",POWER(10,30),1)", ""}, {"MID$(\"abc\",1,POWER(10,30))", "abc"},
+        {"INSERT$(\"ab\",\"c\",3)", "abc"}, {"INSERT$(\"\",\"x\",1)", "x"}, {"INSERT$(\"ab\",\"\",2)", "ab"},
+        {"INSERT$(\"ab\",\"c\",POWER(10,30))", "abc"}, {"STRING$(2,\"\xE9\")", "\xE9\xE9"},
+        {"STRING$(2,\" \")", "  "}, {"CHR$(255)", "\xFF"}, {"STR$(-0.5)", "-0.5"}, {"STR$(POWER(10,15))", "1E15"},
+        {"STR$(123456789012345)", "123456789012345"}, {"STR$(0.00001)", "0.00001"}, {"STR$(0.000001)", "1E-6"},
+        {"STR$(-2)", "-2"}, {"STR$(2/3)", "0.666666666666667"}, {"UPPER$(\"\")", ""},
+        {"LOWER$(\"MiXeD 1$\")", "mixed 1$"}, {"TRIM$(\"\t a \x01\")", "a"}, {"TRIM$(\"   \")", ""},
+        {"LTRIM$(\"\")", ""}, {"BIN$(-5)", "-101"}, {"BIN$(255)", "11111111"}, {"HEX$(0)", "0"},
+        {"HEX$(POWER(2,62))", "4000000000000000"}, {"HEX$(-POWER(2,62))", "-4000000000000000"},
     };
     for (const auto& c : cases) {
         std::string s = "<unset>";
@@ -91,6 +118,35 @@ TEST_F(BuiltinsTest, FailureDetailsInBothLanguages)
         {"STRING$(3,\"xy\")", "Function Call With Invalid Character",
          "Appel d'une Fonction avec Caract\xE8re Invalide"},
         {"STRING$(POWER(10,12),\"x\")", "Error in Function", "Erreur dans une Fonction"},
+        {"ACOS(-1.0001)", "Number Not Between -1 and 1", "Nombre Non Compris entre -1 et 1"},
+        {"LOG(-1)", "LOG(number<=0) is not possible", "LOG(nombre<=0) n'est pas possible"},
+        {"SQR(-0.01)", "Function Call With Negative or Zero Value",
+         "Appel Interdit d'une Fonction avec Valeur N\xE9gative ou Nulle"},
+        {"RND(-1)", "Function Call With Negative or Zero Value",
+         "Appel Interdit d'une Fonction avec Valeur N\xE9gative ou Nulle"},
+        {"ODD(-0.5)", "Error in Function", "Erreur dans une Fonction"},
+        {"HCOS(1000)", "Error in Function", "Erreur dans une Fonction"},
+        {"HSIN(-1000)", "Error in Function", "Erreur dans une Fonction"},
+        {"POWER(0,-0.5)", "Error in Function", "Erreur dans une Fonction"},
+        {"POWER(-2,POWER(2,70)+1)", "Error in Function", "Erreur dans une Fonction"},
+        {"POWER(10,400)", "Error in Function", "Erreur dans une Fonction"},
+        {"VAL(\"\")", "Error in Function", "Erreur dans une Fonction"},
+        {"VAL(\"1E400\")", "Error in Function", "Erreur dans une Fonction"},
+        {"CHR$(POWER(10,30))", "Function Call With Value Greater Than 255",
+         "Appel Interdit d'une Fonction avec Valeur Sup\xE9rieure \xE0 255"},
+        {"CHR$(-POWER(10,30))", "Function Call With Negative Value",
+         "Appel Interdit d'une Fonction avec Valeur N\xE9gative"},
+        {"RIGHT$(\"a\",-1)", "Function Call With Negative Value",
+         "Appel Interdit d'une Fonction avec Valeur N\xE9gative"},
+        {"MID$(\"abc\",1,0)", "Function Call With Negative or Zero Value",
+         "Appel Interdit d'une Fonction avec Valeur N\xE9gative ou Nulle"},
+        {"MID$(\"abc\",-1,1)", "Function Call With Negative or Zero Value",
+         "Appel Interdit d'une Fonction avec Valeur N\xE9gative ou Nulle"},
+        {"STRING$(-2,\"x\")", "Function Call With Negative or Zero Value",
+         "Appel Interdit d'une Fonction avec Valeur N\xE9gative ou Nulle"},
+        {"STRING$(2,\"\")", "Function Call With Invalid Character",
+         "Appel d'une Fonction avec Caract\xE8re Invalide"},
+        {"HEX$(POWER(10,30))", "Error in Function", "Erreur dans une Fonction"},
         {"LABEL(\"X\")", "Function Not Available Yet: LABEL", "Fonction Pas Encore Disponible : LABEL"},
         {"DLL_CALL1(\"f\",1)", "Function Not Available Yet: DLL_CALL1",
          "Fonction Pas Encore Disponible : DLL_CALL1"},
@@ -109,7 +165,8 @@ TEST_F(BuiltinsTest, FailureDetailsInBothLanguages)
 TEST_F(BuiltinsTest, NonWholeArgumentsFailWithoutDetail)
 {
     for (const char* text : {"CHR$(65.5)", "LEFT$(\"abc\",1.5)", "MID$(\"abc\",1,0.5)", "BIN$(2.5)",
-                             "STRING$(1.5,\"x\")", "INSERT$(\"a\",\"b\",1.1)"}) {
+                             "STRING$(1.5,\"x\")", "INSERT$(\"a\",\"b\",1.1)", "CHR$(-0.5)",
+                             "RIGHT$(\"a\",0.5)", "MID$(\"abc\",1.5,1)", "HEX$(0.5)", "LEFT$(\"abc\",-0.5)"}) {
         rt.evaluator.clearErrorDetail();
         std::string s;
         EXPECT_FALSE(rt.evaluator.evaluateString(text, s)) << text;
