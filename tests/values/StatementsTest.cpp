@@ -47,10 +47,16 @@ TEST_F(StatementsTest, DimErrors)
         {"X()", errors::NotCorrectArithmeticExpression}, {"X(-2)", errors::NotCorrectArraySize},
         {"X(100000000000)", errors::ArrayCapacityExceeded}, {"X(50000,50000)", errors::ArrayCapacityExceeded},
         {"X$(POWER(10,30))", errors::ArrayCapacityExceeded}, {"X(-POWER(10,30))", errors::NotCorrectArraySize},
-        {"Y, A", errors::NameAlreadyDefined},
+        {"Y, A", errors::NameAlreadyDefined}, {"Z1,,Z2", errors::IllegalVariableName},
+        {"X(", errors::IllegalVariableName}, {"X(1", errors::IllegalVariableName},
+        {"LEFT$", errors::NameIsFunctionName}, {"INSTR(2)", errors::NameIsFunctionName},
+        {"HEX$(1,1)", errors::NameIsFunctionName}, {"_X", errors::IllegalVariableName},
+        {"X(1,2,3,4)", errors::TooManyDimensions}, {"X(\"a\")", errors::NotCorrectArithmeticExpression},
     };
     for (const auto& c : cases) EXPECT_EQ(dim(c.list), c.error) << c.list;
     EXPECT_NE(slot("Y"), 0);  // declared before the failing item
+    EXPECT_NE(slot("Z1"), 0);
+    EXPECT_EQ(slot("Z2"), 0);  // after the failing item
     EXPECT_EQ(slot("X"), 0);
 }
 
@@ -65,6 +71,17 @@ TEST_F(StatementsTest, DimBoundsAreRoundedAndMayBeExpressions)
     EXPECT_EQ(rt.store.count1(slot("R")), 9);
     EXPECT_EQ(rt.store.count2(slot("R")), 5);  // 3.5 rounds to 4
     EXPECT_EQ(rt.store.count1(slot("E")), 0);
+}
+
+TEST_F(StatementsTest, DimListsWithNestedParenthesesAndTrailingCommas)
+{
+    ASSERT_EQ(dim("P(POWER(2,2)), Q$(BIN_AND(7,3), 1),"), 0);
+    EXPECT_EQ(rt.store.count1(slot("P")), 5);
+    EXPECT_EQ(rt.store.kind(slot("Q$")), KindStringArray2);
+    EXPECT_EQ(rt.store.count1(slot("Q$")), 4);
+    EXPECT_EQ(rt.store.count2(slot("Q$")), 2);
+    EXPECT_EQ(dim(""), 0);
+    EXPECT_EQ(dim("  "), 0);
 }
 
 TEST_F(StatementsTest, NamesAreUpperCasedWhateverTheCallerPasses)
@@ -91,6 +108,10 @@ TEST_F(StatementsTest, AssignmentStoresByKind)
         {"A% = 4294967297", "A%", "1"}, {"R = 1/4", "R", "0.25"}, {"R = B$", "R", "12"},
         {"S$ = 2+3", "S$", "5"}, {"S$ = 1/4", "S$", "0.25"}, {"S$ = \"Hello, World\"", "S$", "Hello, World"},
         {"s$=\"lower\"+\"case\"", "S$", "lowercase"}, {"S$ = \"a=b\"", "S$", "a=b"},
+        {"A% = -3.5", "A%", "-4"}, {"A% = 2147483648", "A%", "-2147483648"}, {"A% = \"12\"", "A%", "12"},
+        {"R = -1.50", "R", "-1.5"}, {"S$ = 2.50", "S$", "2.50"}, {"S$ = 2.50+0", "S$", "2.5"},
+        {"S$ = B$", "S$", "12"}, {"S$ = \"\"", "S$", ""}, {"S$ = \"  spaced  \"", "S$", "  spaced  "},
+        {"S$ = UPPER$(\"MiX\")+LOWER$(\"MiX\")", "S$", "MIXmix"},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(assign(c.statement), 0) << c.statement;
@@ -126,6 +147,10 @@ TEST_F(StatementsTest, AssignmentErrors)
         {"M(1,Z) = 1", errors::NotCorrectArithmeticExpression}, {"X = \"a\"", errors::NotCorrectArithmeticExpression},
         {"X = ", errors::NotCorrectArithmeticExpression}, {"S$ = \"ab\"+1", errors::NotCorrectStringExpression},
         {"A(1) = \"x\"", errors::NotCorrectArithmeticExpression},
+        {"A (1) = 1", errors::IllegalVariableName}, {"M = 1", errors::IllegalInstruction},
+        {"M(0,0,0) = 1", errors::NotCorrectArithmeticExpression}, {"S$(1) = \"a\"", errors::IllegalInstruction},
+        {"X = CHR$(65.5)", errors::NotCorrectArithmeticExpression}, {"S$ = CHR$(256)", errors::NotCorrectStringExpression},
+        {"A(1.2.3) = 1", errors::NotCorrectArithmeticExpression}, {"X = 1.2.3", errors::NotCorrectArithmeticExpression},
     };
     for (const auto& c : cases) EXPECT_EQ(assign(c.statement), c.error) << c.statement;
     EXPECT_EQ(rt.number("X"), 7);  // failed assignments store nothing
@@ -151,6 +176,13 @@ TEST_F(StatementsTest, VariableTargets)
         {"V%(1/0)", "Not Correct Expression : Error When Dividing",
          "Expression Incorrecte : Erreur Pendant la Division"},
         {"A(1)", "", ""},  // a scalar with an index: the statement decides
+        {"V%", "", ""},    // an array without its index: likewise
+        {"V% (1)", "Illegal Variable Name", "Non de Variable Incorrect"},
+        {"V%(-1)", "Array Index OverFlow Or UnderFlow", "Indice de Tableau Hors Limites"},
+        {"V%(POWER(10,30))", "Array Index OverFlow Or UnderFlow", "Indice de Tableau Hors Limites"},
+        {"M%(1,4)", "Array Index OverFlow Or UnderFlow", "Indice de Tableau Hors Limites"},
+        {"M%(1,5/0)", "Not Correct Expression : Error When Dividing",
+         "Expression Incorrecte : Erreur Pendant la Division"},
     };
     for (int language : {1, 2}) {
         rt.host.language = language;
@@ -159,6 +191,22 @@ TEST_F(StatementsTest, VariableTargets)
             EXPECT_FALSE(bad.ok) << f.text;
             EXPECT_EQ(bad.message, language == 1 ? f.english : f.french) << f.text;
         }
+    }
+}
+
+TEST_F(StatementsTest, VariableTargetIndexesAreRoundedAndEvaluatedAsWritten)
+{
+    ASSERT_EQ(dim("V%(3), M$(2,3)"), 0);
+    const struct { const char* text; int64_t i, j; } cases[] = {
+        {"V%(1.5)", 2, 0}, {"V%(2.5)", 2, 0}, {"V%(ABS(-3))", 3, 0},
+        {"v%(INSTR(\"aBc\",\"B\"))", 2, 0},  // the literals keep their case
+        {"M$(POWER(1,1), LEN(\"a,b\"))", 1, 3}, {"M$( 2 , 0 )", 2, 0},
+    };
+    for (const auto& c : cases) {
+        VariableTarget t = parseVariableTarget(rt.evaluator, c.text);
+        ASSERT_TRUE(t.ok) << c.text << ": " << t.message;
+        EXPECT_EQ(t.index1, c.i) << c.text;
+        EXPECT_EQ(t.index2, c.j) << c.text;
     }
 }
 
@@ -236,11 +284,63 @@ TEST_F(DataTest, Errors)
     EXPECT_EQ(read("S$"), errors::OutOfData);
 }
 
+TEST_F(DataTest, ItemsAreConvertedForTheirTargets)
+{
+    lines = {"DIM N%, V%(2), S$(1), R", "DATA 2.5, \"12\", 1/4, -3.5, lower", "GOTO 1",
+             "DATA  \"a,b\" ,7"};
+    findFirstData(data, lines);
+    ASSERT_EQ(dim("N%, V%(2), S$(1), R, LOWER"), 0);
+    rt.store.setReal(slot("LOWER"), 9);
+    const struct { const char* target; const char* shown; } reads[] = {
+        {"N%", "2"},            // nearest integer, ties to even
+        {"R", "12"},            // a text that reads as a number
+        {"S$(1)", "0.25"},      // a number stored as its text
+        {"V%(2)", "-4"},
+        {"R", "9"},             // items may name variables, in any case
+        {"S$(1)", "a,b"},       // the next DATA line, further down
+        {"N%", "7"},
+    };
+    for (const auto& r : reads) {
+        ASSERT_EQ(read(r.target), 0) << r.target;
+        EXPECT_EQ(rt.text(r.target), r.shown) << r.target;
+    }
+    EXPECT_EQ(read("R"), errors::OutOfData);
+    EXPECT_EQ(read("R"), errors::OutOfData);  // stays out of data until RESTORE
+    ASSERT_EQ(executeRestore(data), 0);
+    ASSERT_EQ(read("R"), 0);
+    EXPECT_EQ(rt.number("R"), 2.5);
+}
+
+TEST_F(DataTest, AFailedTargetConsumesNoItem)
+{
+    lines = {"DATA 5, 6"};
+    findFirstData(data, lines);
+    ASSERT_EQ(dim("A, V(1)"), 0);
+    const char* badTargets[] = {"B", "1A", "V", "V(2)", "V(1/0)", "A(0)", "V(1)(2)"};
+    for (const char* target : badTargets) EXPECT_EQ(read(target), errors::NotDefinedVariable) << target;
+    ASSERT_EQ(read("V(1)"), 0);
+    EXPECT_EQ(rt.number("V(1)"), 5);
+    ASSERT_EQ(read("a"), 0);
+    EXPECT_EQ(rt.number("A"), 6);
+}
+
+TEST_F(DataTest, AnItemThatFailsIsStillConsumed)
+{
+    lines = {"DATA UNDECLARED, \"x\"\"y\", 3"};
+    findFirstData(data, lines);
+    ASSERT_EQ(dim("A, S$"), 0);
+    EXPECT_EQ(read("A"), errors::NotCorrectArithmeticExpression);
+    EXPECT_EQ(read("S$"), errors::NotCorrectStringExpression);  // two literals side by side
+    ASSERT_EQ(read("A"), 0);
+    EXPECT_EQ(rt.number("A"), 3);
+}
+
 TEST_F(DataTest, DataLineRecognition)
 {
     const struct { const char* line; bool isData; } cases[] = {
         {"DATA 1", true}, {"  data x", true}, {"DATA", false}, {"DATA ", false}, {"DATAX 1", false},
-        {"READ A", false}, {"Data \"a\"", true},
+        {"READ A", false}, {"Data \"a\"", true}, {"PRINT \"DATA 1\"", false}, {"DATA\t1", false},
+        {"DATA  ", false}, {"  DATA 1  ", true},
     };
     for (const auto& c : cases) EXPECT_EQ(isDataLine(c.line), c.isData) << c.line;
 }
