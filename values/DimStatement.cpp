@@ -9,6 +9,14 @@ namespace zx {
 
 namespace {
 
+// A name that expressions always read as something else: a built-in
+// function, or one of the logical words. Such a variable could be set but
+// never read back.
+bool isReservedWord(std::string_view upperName)
+{
+    return isFunctionName(upperName) || upperName == "AND" || upperName == "OR" || upperName == "NOT";
+}
+
 int checkNewName(const VariableStore& store, std::string_view name)
 {
     if (!isLegalName(name)) return errors::IllegalVariableName;
@@ -33,8 +41,7 @@ int declareItem(Evaluator& evaluator, std::string_view writtenItem)
     VariableStore& store = evaluator.store();
     if (item.empty() || item.back() != ')') {
         if (int e = checkNewName(store, item)) return e;
-        // A function name could never be read back as a variable.
-        if (isFunctionName(item)) return errors::NameIsFunctionName;
+        if (isReservedWord(item)) return errors::NameIsFunctionName;
         store.declareScalar(item);
         return errors::None;
     }
@@ -48,7 +55,7 @@ int declareItem(Evaluator& evaluator, std::string_view writtenItem)
     const int dimensions = comma == std::string_view::npos ? 1 : 2;
     if (dimensions == 2 && findTopLevelComma(bounds.substr(comma + 1)) != std::string_view::npos)
         return errors::TooManyDimensions;
-    if (isFunctionName(name)) return errors::NameIsFunctionName;
+    if (isReservedWord(name)) return errors::NameIsFunctionName;
 
     int64_t upper1 = 0, upper2 = 0;
     if (int e = evaluateBound(evaluator, dimensions == 1 ? bounds : bounds.substr(0, comma), upper1)) return e;

@@ -193,6 +193,10 @@ TEST_F(BuiltinsTest, FunctionNamesAreReservedInExpressions)
     EXPECT_EQ(executeDim(rt.evaluator, "LEFT$(3)"), errors::NameIsFunctionName);
     EXPECT_EQ(executeDim(rt.evaluator, "BIN$"), errors::NameIsFunctionName);
     EXPECT_EQ(executeDim(rt.evaluator, "WIDTH(2,2)"), errors::NameIsFunctionName);
+    // The logical words are reserved the same way.
+    for (const char* word : {"AND", "or", "NOT", "NOT(2)"})
+        EXPECT_EQ(executeDim(rt.evaluator, word), errors::NameIsFunctionName) << word;
+    EXPECT_EQ(executeDim(rt.evaluator, "OR$, ANDY"), 0);
     double v;
     EXPECT_FALSE(rt.evaluator.evaluateNumeric("LEN", v));
 }
