@@ -21,7 +21,7 @@ void barValue(Runtime& rt, LineInfo& line)
 {
     int n, v;
     if (!objectNumberArg(rt, line, 0, n) || !roundedArg(rt, line, 1, v)) return;
-    GuiObject* o = acceptedObject(rt, n, KindSet::all());
+    GuiObject* o = acceptedObject(rt, n, kinds::AnyObject);
     if (!o) return;
     QWidget* w = o->widget;
     if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
@@ -44,7 +44,7 @@ void orientation(Runtime& rt, LineInfo& line)
 {
     int n;
     if (!objectNumberArg(rt, line, 0, n)) return;
-    GuiObject* o = acceptedObject(rt, n, KindSet::all());
+    GuiObject* o = acceptedObject(rt, n, kinds::AnyObject);
     if (!o || !kinds::Bars.has(o->rec.kind)) return;
     QWidget* w = o->widget;
     Qt::Orientation current;
@@ -61,7 +61,7 @@ void scrollBars(Runtime& rt, LineInfo& line)
 {
     int n;
     if (!objectNumberArg(rt, line, 0, n)) return;
-    GuiObject* o = acceptedObject(rt, n, KindSet::all());
+    GuiObject* o = acceptedObject(rt, n, kinds::AnyObject);
     if (!o || (o->rec.kind != Kind::Memo && o->rec.kind != Kind::Grid)) return;
     auto* area = static_cast<QAbstractScrollArea*>(o->widget.data());
     area->setHorizontalScrollBarPolicy(Horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -73,7 +73,7 @@ void stretch(Runtime& rt, LineInfo& line)
 {
     int n;
     if (!objectNumberArg(rt, line, 0, n)) return;
-    GuiObject* o = acceptedObject(rt, n, KindSet::all());
+    GuiObject* o = acceptedObject(rt, n, kinds::AnyObject);
     if (o && o->rec.kind == Kind::Picture) static_cast<SurfaceView*>(o->widget.data())->setStretch(On);
 }
 
@@ -83,7 +83,7 @@ void dialogSetting(Runtime& rt, LineInfo& line)
     int n;
     std::string text;
     if (!objectNumberArg(rt, line, 0, n) || !textArgument(rt, line, 1, text)) return;
-    GuiObject* o = acceptedObject(rt, n, KindSet::all());
+    GuiObject* o = acceptedObject(rt, n, kinds::AnyObject);
     if (!o || !kinds::Dialogs.has(o->rec.kind)) return;
     (Filter ? o->filter : o->directory) = fromLatin1(text);
 }

@@ -12,6 +12,8 @@ namespace zx {
 namespace {
 
 constexpr double kMaxCount = 2147483647.0;
+// The most cells a grid may have: beyond it memory and time run away.
+constexpr qint64 kMaxCells = 1000000;
 
 // A count, size or index: greater than 0, else 79.
 bool positiveArg(Runtime& rt, LineInfo& line, int slot, int& out)
@@ -35,8 +37,17 @@ void gridCount(Runtime& rt, LineInfo& line)
     GridWidget* g = gridOf(rt, n);
     if (!g) return;
     switch (C) {
-    case Count::Rows: g->setRows(v); break;
-    case Count::Columns: g->setColumns(v); break;
+    case Count::Rows:
+    case Count::Columns: {
+        const qint64 other = C == Count::Rows ? g->columnCount() : g->rowCount();
+        if (qint64(v) * other > kMaxCells) {
+            rt.reportError(30);
+            return;
+        }
+        if (C == Count::Rows) g->setRows(v);
+        else g->setColumns(v);
+        break;
+    }
     // A grid keeps at least one row and one column that are not fixed.
     case Count::FixedRows: if (!g->setFixedRows(v)) rt.reportError(30); break;
     case Count::FixedColumns: if (!g->setFixedColumns(v)) rt.reportError(30); break;

@@ -82,6 +82,36 @@ bool rangedArg(Runtime& rt, LineInfo& line, int slot, double low, double high, i
     return true;
 }
 
+namespace {
+
+bool lowerBoundArg(Runtime& rt, LineInfo& line, int slot, double low, bool strict, int rangeError, int& out)
+{
+    double v;
+    if (!rt.numericArg(line, slot, v)) {
+        rt.reportError(29);
+        return false;
+    }
+    if (!(strict ? v > low : v >= low)) {
+        rt.reportError(rangeError);
+        return false;
+    }
+    constexpr double kLargest = std::numeric_limits<int32_t>::max();
+    out = v >= kLargest ? std::numeric_limits<int32_t>::max() : roundToInt32(v);
+    return true;
+}
+
+}  // namespace
+
+bool greaterThanZeroArg(Runtime& rt, LineInfo& line, int slot, int rangeError, int& out)
+{
+    return lowerBoundArg(rt, line, slot, 0, true, rangeError, out);
+}
+
+bool notNegativeArg(Runtime& rt, LineInfo& line, int slot, int rangeError, int& out)
+{
+    return lowerBoundArg(rt, line, slot, 0, false, rangeError, out);
+}
+
 bool textArgument(Runtime& rt, LineInfo& line, int slot, std::string& out)
 {
     if (!rt.stringArg(line, slot, out)) {

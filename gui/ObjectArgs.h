@@ -24,6 +24,12 @@ GuiObject* acceptedObject(Runtime& rt, int n, KindSet accepted);
 bool roundedArg(Runtime& rt, LineInfo& line, int slot, int& out);
 // A whole number that must lie in [low, high], else `rangeError`.
 bool rangedArg(Runtime& rt, LineInfo& line, int slot, double low, double high, int rangeError, int& out);
+// A number greater than 0 (tested before rounding), else `rangeError`;
+// whole numbers beyond 32 bits are taken as the largest one.
+bool greaterThanZeroArg(Runtime& rt, LineInfo& line, int slot, int rangeError, int& out);
+// A number of 0 or more (tested before rounding), else `rangeError`; taken
+// as the largest 32-bit number beyond it.
+bool notNegativeArg(Runtime& rt, LineInfo& line, int slot, int rangeError, int& out);
 // A text (52).
 bool textArgument(Runtime& rt, LineInfo& line, int slot, std::string& out);
 // Three numbers red, green, blue from `firstSlot` on, each 0 to 255 (75).

@@ -4,7 +4,6 @@
 #include <QAbstractSlider>
 #include <QAction>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +14,7 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include "gui/FileDialogs.h"
 #include "gui/FormWindow.h"
 #include "gui/GridWidget.h"
 #include "gui/GuiFrontend.h"
@@ -200,27 +200,10 @@ void defineObjectText(Runtime& rt, const char* name, KindSet accepted, TextReade
     });
 }
 
-// "Text|*.txt|All|*.*" as Qt writes it: "Text (*.txt);;All (*.*)".
-QString qtFilter(const QString& filter)
-{
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        out << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
-    }
-    return out.join(QStringLiteral(";;"));
-}
-
 bool fileName(GuiState& s, FunctionCall& c, int, GuiObject& o)
 {
     if (s.frontend->headless()) return c.returnText("_");  // no one to answer: cancelled
-    QWidget* parent = &s.frontend->mainWindow();
-    const QString filter = qtFilter(o.filter);
-    const QString chosen = o.rec.kind == Kind::OpenDialog
-        ? QFileDialog::getOpenFileName(parent, QString(), o.directory, filter)
-        : QFileDialog::getSaveFileName(parent, QString(), o.directory, filter);
+    const QString chosen = runFileDialog(&s.frontend->mainWindow(), o);
     return c.returnText(chosen.isEmpty() ? std::string("_") : toLatin1(chosen));
 }
 

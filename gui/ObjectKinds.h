@@ -74,6 +74,8 @@ private:
 namespace kinds {
 
 inline constexpr KindSet Form0{Kind::None};
+// Every created object: the statements that do not name FORM0 refuse it.
+inline constexpr KindSet AnyObject = KindSet::all() - Form0;
 // Controls and windows placed on screen with a geometry.
 inline constexpr KindSet Placed{Kind::Scene3D, Kind::Button, Kind::Edit, Kind::Memo, Kind::Combo,
                                 Kind::Alpha, Kind::Form, Kind::List, Kind::Picture, Kind::Check,

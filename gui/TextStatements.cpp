@@ -130,8 +130,18 @@ void cursorStatement(Runtime& rt, LineInfo& line)
     QWidget* also = s.formWindowOf(n) ? static_cast<QWidget*>(s.formWindowOf(n)->client()) : nullptr;
     for (QWidget* target : {w, also}) {
         if (!target) continue;
-        if (Shape < 0) target->unsetCursor();
-        else target->setCursor(static_cast<Qt::CursorShape>(Shape));
+        // The default cursor is the control's own (a line edit's I-beam),
+        // remembered before the program first changes it.
+        static const char* const kOwnCursor = "zxOwnCursor";
+        QVariant own = target->property(kOwnCursor);
+        if (!own.isValid()) {
+            own = target->testAttribute(Qt::WA_SetCursor) && !target->isWindow()
+                ? QVariant(static_cast<int>(target->cursor().shape())) : QVariant(-1);
+            target->setProperty(kOwnCursor, own);
+        }
+        const int shape = Shape < 0 ? own.toInt() : Shape;
+        if (shape < 0) target->unsetCursor();
+        else target->setCursor(static_cast<Qt::CursorShape>(shape));
     }
 }
 
@@ -140,9 +150,12 @@ void secret(Runtime& rt, LineInfo& line)
 {
     int n;
     if (!objectNumberArg(rt, line, 0, n)) return;
-    GuiObject* o = acceptedObject(rt, n, KindSet::all());
-    if (o && o->rec.kind == Kind::Edit)
-        static_cast<QLineEdit*>(o->widget.data())->setEchoMode(On ? QLineEdit::Password : QLineEdit::Normal);
+    GuiObject* o = acceptedObject(rt, n, kinds::AnyObject);
+    if (!o || o->rec.kind != Kind::Edit) return;
+    auto* edit = static_cast<QLineEdit*>(o->widget.data());
+    // Hidden characters show as "*", whatever the style's own choice.
+    edit->setStyleSheet(On ? QStringLiteral("lineedit-password-character: 42") : QString());
+    edit->setEchoMode(On ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 template <bool On>
@@ -150,7 +163,7 @@ void mark(Runtime& rt, LineInfo& line)
 {
     int n;
     if (!objectNumberArg(rt, line, 0, n)) return;
-    GuiObject* o = acceptedObject(rt, n, KindSet::all());
+    GuiObject* o = acceptedObject(rt, n, kinds::AnyObject);
     if (!o || (o->rec.kind != Kind::Check && o->rec.kind != Kind::Option)) return;
     auto* button = static_cast<QAbstractButton*>(o->widget.data());
     // An exclusive radio button cannot be unchecked directly.
@@ -163,41 +176,40 @@ void mark(Runtime& rt, LineInfo& line)
 void selectText(Runtime& rt, LineInfo& line)
 {
     int n, start, length;
-    if (!objectNumberArg(rt, line, 0, n)) return;
-    if (!roundedArg(rt, line, 1, start) || !roundedArg(rt, line, 2, length)) return;
-    if (start <= 0 || length <= 0) {
-        rt.reportError(79);
+    if (!objectNumberArg(rt, line, 0, n) || !greaterThanZeroArg(rt, line, 1, 79, start) ||
+        !greaterThanZeroArg(rt, line, 2, 79, length))
         return;
-    }
-    GuiObject* o = acceptedObject(rt, n, KindSet::all());
+    GuiObject* o = acceptedObject(rt, n, kinds::AnyObject);
     if (!o || !kEditable.has(o->rec.kind)) return;
+    // A start below 1 (a value under 0.5 rounds to 0) is the first character;
+    // a selection past the end stops at the end.
+    const qint64 from = std::max(start, 1) - 1;
+    const qint64 to = from + length;
     if (auto* memo = qobject_cast<QPlainTextEdit*>(o->widget.data())) {
         QTextCursor c = memo->textCursor();
-        const int size = memo->document()->characterCount() - 1;
-        c.setPosition(std::min(start - 1, size));
-        c.setPosition(std::min(start - 1 + length, size), QTextCursor::KeepAnchor);
+        const qint64 size = memo->document()->characterCount() - 1;
+        c.setPosition(static_cast<int>(std::min(from, size)));
+        c.setPosition(static_cast<int>(std::min(to, size)), QTextCursor::KeepAnchor);
         memo->setTextCursor(c);
     } else if (QLineEdit* e = lineEditOf(o->widget)) {
-        e->setSelection(start - 1, length);
+        const qint64 size = e->text().size();
+        const int first = static_cast<int>(std::min(from, size));
+        e->setSelection(first, static_cast<int>(std::min(to, size) - first));
     }
 }
 
 void caretPosition(Runtime& rt, LineInfo& line)
 {
     int n, position;
-    if (!objectNumberArg(rt, line, 0, n) || !roundedArg(rt, line, 1, position)) return;
-    if (position < 0) {
-        rt.reportError(125);
-        return;
-    }
-    GuiObject* o = acceptedObject(rt, n, KindSet::all());
+    if (!objectNumberArg(rt, line, 0, n) || !notNegativeArg(rt, line, 1, 125, position)) return;
+    GuiObject* o = acceptedObject(rt, n, kinds::AnyObject);
     if (!o || !kEditable.has(o->rec.kind)) return;
     if (auto* memo = qobject_cast<QPlainTextEdit*>(o->widget.data())) {
         QTextCursor c = memo->textCursor();
         c.setPosition(std::min(position, memo->document()->characterCount() - 1));
         memo->setTextCursor(c);
     } else if (QLineEdit* e = lineEditOf(o->widget)) {
-        e->setCursorPosition(position);
+        e->setCursorPosition(std::min(position, static_cast<int>(e->text().size())));
     }
 }
 

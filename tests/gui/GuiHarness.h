@@ -3,6 +3,7 @@
 // prints and the errors it reports are collected; its widgets can be driven
 // with QTest afterwards, as a user would after END.
 #include <QTest>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -64,5 +65,24 @@ public:
     // Lets queued events, timers and deferred deletions happen.
     void settle(int ms = 20) { QTest::qWait(ms); }
 };
+
+// A program, what it prints, and the first error it reports (0 for none).
+struct Case {
+    const char* name;
+    std::string program;
+    std::string printed;
+    int error;
+};
+
+// Runs every case in a fresh runtime.
+inline void expectCases(const std::vector<Case>& cases)
+{
+    for (const Case& c : cases) {
+        GuiRun r;
+        r.run(c.program);
+        EXPECT_EQ(r.printed, c.printed) << c.name;
+        EXPECT_EQ(r.firstError(), c.error) << c.name << (r.errors.empty() ? "" : ": " + r.errors[0]);
+    }
+}
 
 }  // namespace zx::test

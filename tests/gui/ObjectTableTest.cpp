@@ -13,23 +13,6 @@
 namespace zx::test {
 namespace {
 
-struct Case {
-    const char* name;
-    std::string program;
-    std::string printed;
-    int error;  // first error number, 0 for none
-};
-
-void expectCases(const std::vector<Case>& cases)
-{
-    for (const Case& c : cases) {
-        GuiRun r;
-        r.run(c.program);
-        EXPECT_EQ(r.printed, c.printed) << c.name;
-        EXPECT_EQ(r.firstError(), c.error) << c.name << (r.errors.empty() ? "" : ": " + r.errors[0]);
-    }
-}
-
 TEST(ObjectTable, CreationAndDeletionRules)
 {
     expectCases({
