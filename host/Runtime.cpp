@@ -342,25 +342,26 @@ void Runtime::Analyse_Ligne_Du_Source()
     if (current->handler) current->handler(*this, *current);
 }
 
-bool Runtime::numericArg(LineInfo& line, int slot, double& out)
+const CompiledExpression* Runtime::argumentExpression(LineInfo& line, int slot)
 {
     auto& e = line.exprs[static_cast<size_t>(slot)];
     if (!e) e = evaluator_->compile(line.args[static_cast<size_t>(slot)]);
-    return evaluator_->evaluateNumeric(e, out);
+    return e;
+}
+
+bool Runtime::numericArg(LineInfo& line, int slot, double& out)
+{
+    return evaluator_->evaluateNumeric(argumentExpression(line, slot), out);
 }
 
 bool Runtime::stringArg(LineInfo& line, int slot, std::string& out)
 {
-    auto& e = line.exprs[static_cast<size_t>(slot)];
-    if (!e) e = evaluator_->compile(line.args[static_cast<size_t>(slot)]);
-    return evaluator_->evaluateString(e, out);
+    return evaluator_->evaluateString(argumentExpression(line, slot), out);
 }
 
 bool Runtime::conditionArg(LineInfo& line, int slot, bool& out)
 {
-    auto& e = line.exprs[static_cast<size_t>(slot)];
-    if (!e) e = evaluator_->compile(line.args[static_cast<size_t>(slot)]);
-    return evaluator_->evaluateCondition(e, out);
+    return evaluator_->evaluateCondition(argumentExpression(line, slot), out);
 }
 
 bool Runtime::numericArg(LineInfo& line, int slot, double& out, int error)

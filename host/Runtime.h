@@ -97,6 +97,8 @@ public:
     bool numericArg(LineInfo& line, int slot, double& out);
     bool stringArg(LineInfo& line, int slot, std::string& out);
     bool conditionArg(LineInfo& line, int slot, bool& out);
+    // The compiled expression of argument slot `slot`, compiled on first use.
+    const CompiledExpression* argumentExpression(LineInfo& line, int slot);
     // The same, reporting error `error` when the evaluation fails.
     bool numericArg(LineInfo& line, int slot, double& out, int error);
     bool stringArg(LineInfo& line, int slot, std::string& out, int error);

@@ -265,8 +265,8 @@ bool Evaluator::execute(const CompiledExpression& e, Frame& frame, const Value*&
             const bool two = ins.op == OpCode::PushElement2;
             Value& first = s[sp - (two ? 2 : 1)];
             int64_t i = 0, j = 0, flat = 0;
-            if (!first.isNumber() || !isWholeNumber(first.number, i)) return false;
-            if (two && (!s[sp - 1].isNumber() || !isWholeNumber(s[sp - 1].number, j))) return false;
+            if (!first.isNumber() || !wholeIndex(first.number, i)) return false;
+            if (two && (!s[sp - 1].isNumber() || !wholeIndex(s[sp - 1].number, j))) return false;
             int slot = resolve(e.variables[static_cast<size_t>(ins.operand)]);
             int k = store_.kind(slot);
             if (k < KindIntegerArray1) return false;  // undeclared or a scalar

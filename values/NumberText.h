@@ -1,6 +1,7 @@
 #pragma once
 // Conversions between numbers and their text, always with "." as the decimal
 // separator whatever the locale.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,5 +37,13 @@ bool roundToInt64(double x, int64_t& out);
 
 // True when x has no fractional part and fits in 64 bits.
 bool isWholeNumber(double x, int64_t& out);
+// An array index: false when x is not a whole number; a whole number too
+// large for 64 bits becomes -1, an index no array has.
+inline bool wholeIndex(double x, int64_t& out)
+{
+    if (!std::isfinite(x) || std::trunc(x) != x) return false;
+    if (!isWholeNumber(x, out)) out = -1;
+    return true;
+}
 
 }  // namespace zx

@@ -173,7 +173,7 @@ bool evaluateNumericFast(const CompiledExpression& e, const VariableStore& store
         case OpCode::PushElement2: {
             const bool two = ins.op == OpCode::PushElement2;
             int64_t i = 0, j = 0, flat = 0;
-            if (!isWholeNumber(s[sp - (two ? 2 : 1)], i) || (two && !isWholeNumber(s[sp - 1], j))) return false;
+            if (!wholeIndex(s[sp - (two ? 2 : 1)], i) || (two && !wholeIndex(s[sp - 1], j))) return false;
             const int slot = slotOf(e.variables[static_cast<size_t>(ins.operand)], store);
             const int kind = store.kind(slot);
             if (kind < KindIntegerArray1 || isStringKind(kind)) return false;

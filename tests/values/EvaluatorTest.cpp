@@ -118,6 +118,7 @@ TEST_F(EvaluatorTest, FailuresAndTheirDetails)
         {"V(4)", "Index Overflow", "D\xE9passement d'Indice"},
         {"M%(3,0)", "Index Overflow", "D\xE9passement d'Indice"},
         {"V(-1)", "Index Overflow", "D\xE9passement d'Indice"},
+        {"V(POWER(10,20))", "Index Overflow", "D\xE9passement d'Indice"},
         {"CAPTION$(1)", "Function Not Available Yet: CAPTION$", "Fonction Pas Encore Disponible : CAPTION$"},
     };
     for (int language : {1, 2}) {
