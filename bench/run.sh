@@ -8,9 +8,12 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-3}"
 zx="${ZOLTRAVEX:-$root/build/zoltravex}"
 [ -x "$zx" ] || "$root/scripts/build.sh" >/dev/null
-for tool in yabasic brandy; do
-  command -v "$tool" >/dev/null || { echo "bench: $tool is missing (apt-get install yabasic brandy)"; exit 1; }
-done
+missing=()
+for tool in yabasic brandy bc; do command -v "$tool" >/dev/null || missing+=("$tool"); done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
