@@ -16,6 +16,10 @@ DrawingSurface::DrawingSurface()
 
 void DrawingSurface::ensureSize(QSize size)
 {
+    // Text printed far to the right or below would otherwise ask for an image
+    // of any size; nothing beyond this is ever shown.
+    constexpr int kLargestSide = 4096;
+    size = size.boundedTo(QSize(kLargestSide, kLargestSide));
     if (image_.width() >= size.width() && image_.height() >= size.height()) return;
     QImage grown(size.expandedTo(image_.size()), QImage::Format_RGB888);
     grown.fill(brushColor);
