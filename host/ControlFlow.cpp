@@ -69,6 +69,12 @@ void gosubStatement(Runtime& rt, LineInfo& line)
         rt.reportError(56);
         return;
     }
+    // Deep chains are fine; a runaway recursion stops before it eats the machine.
+    constexpr size_t kMostGosubLevels = 10'000'000;
+    if (rt.gosubStack.size() >= kMostGosubLevels) {
+        rt.reportError(71);
+        return;
+    }
     rt.gosubStack.push_back(rt.currentLine);
     rt.currentLine = target;
 }

@@ -97,6 +97,12 @@ TEST(ControlFlow, DeepGosubIsBoundedOnlyByMemory)
     EXPECT_EQ(run.runtime.gosubStack.size(), 199999u);
 }
 
+TEST(ControlFlow, RunawayRecursionStopsWithError71)
+{
+    test::ProgramRun run("LABEL L\nL:\nGOSUB L");
+    EXPECT_EQ(run.firstError(), "(71) More GOSUB than Allowed Number. Line : 3");
+}
+
 TEST(ControlFlow, StopAnsweredNoIsError61)
 {
     test::RecordingFrontend frontend;
