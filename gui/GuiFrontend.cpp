@@ -34,7 +34,7 @@ std::string toLatin1(const QString& s)
 
 GuiFrontend::GuiFrontend(bool headless) : headless_(headless), main_(std::make_unique<MainWindow>())
 {
-    main_->onCharacter = [this](char c) { typed_ = static_cast<unsigned char>(c); };
+    main_->onCharacter = [this](char c) { typed_.push_back(c); };
 }
 
 GuiFrontend::~GuiFrontend() = default;
@@ -134,14 +134,16 @@ bool GuiFrontend::readTypedLine(std::string& out, bool echo)
         return true;
     }
     main_->setFocus();
+    // Characters typed before INPUT started are not part of the entry; those
+    // typed quickly one after another all are.
+    typed_.clear();
     for (;;) {
-        typed_ = -1;
-        while (typed_ < 0) {
+        while (typed_.empty()) {
             if (!main_->isVisible()) return false;
             pumpOnce(QEventLoop::WaitForMoreEvents, 50);
         }
-        const char c = static_cast<char>(typed_);
-        typed_ = -1;
+        const char c = typed_.front();
+        typed_.erase(0, 1);
         if (c == '\r') break;
         out.push_back(c);
         if (echo) imprime(std::string(1, c), true);

@@ -54,11 +54,12 @@ public:
     // Whether INPUT now reads a control rather than keys typed into FORM0.
     std::function<bool()> inputSourceIsControl;
     bool inputFromControl() const override { return inputSourceIsControl && inputSourceIsControl(); }
-    // The last character typed into FORM0 (INKEY$), taken: -1 when none.
+    // The key buffer of FORM0 (INKEY$): its first character, -1 when empty;
+    // the buffer is emptied.
     int takeTypedCharacter()
     {
-        const int c = typed_;
-        typed_ = -1;
+        const int c = typed_.empty() ? -1 : static_cast<unsigned char>(typed_.front());
+        typed_.clear();
         return c;
     }
     // Tests: every printed text is also appended here, lines ended by "\n".
@@ -69,7 +70,7 @@ private:
     bool headless_;
     std::unique_ptr<MainWindow> main_;
     double printX_ = 0, printY_ = 0;
-    int typed_ = -1;  // last character typed into FORM0, -1 for none
+    std::string typed_;  // characters typed into FORM0 and not taken yet
     bool stdoutLineOpen_ = false;
     int pumping_ = 0;
     void pumpOnce(QEventLoop::ProcessEventsFlags flags, int maxMs);

@@ -1,0 +1,52 @@
+// INPUT reading keys typed into FORM0, as a user types them.
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "GuiHarness.h"
+
+namespace zx::test {
+namespace {
+
+struct TypedRun {
+    GuiFrontend frontend{false};
+    Runtime rt{frontend};
+    std::string printed;
+    std::vector<std::string> errors;
+
+    TypedRun()
+    {
+        registerGuiStatements(rt, frontend);
+        frontend.printCapture = &printed;
+        rt.sendToEditor = [this](const std::string& t) { errors.push_back(t); };
+    }
+    // Types `keys` (then Enter) into FORM0 once the program waits for them.
+    void run(const std::string& source, const QString& keys)
+    {
+        MainWindow& window = frontend.mainWindow();
+        QTimer::singleShot(50, &window, [&window, keys] {
+            QTest::keyClicks(&window, keys);
+            QTest::keyClick(&window, Qt::Key_Return);
+        });
+        rt.loadSource(source);
+        rt.runProgram();
+    }
+};
+
+TEST(TypedInput, KeysTypedIntoTheWindowAreTheEntry)
+{
+    struct Case { const char* program; const char* keys; const char* printed; };
+    const std::vector<Case> cases = {
+        {"DIM N%\nINPUT_MARK_ON\nINPUT \"N\"; N%\nPRINT N% * 2", "21", "N?21\n42\n"},
+        {"DIM S$\nINPUT_VISIBLE_OFF\nINPUT \"pw\"; S$\nPRINT S$", "secret", "pw\nsecret\n"},
+        {"DIM S$\nINPUT S$\nPRINT \"[\" + S$ + \"]\"", "two words", "two words\n[two words]\n"},
+    };
+    for (const Case& c : cases) {
+        TypedRun r;
+        r.run(c.program, QString::fromLatin1(c.keys));
+        EXPECT_EQ(r.printed, c.printed) << c.program;
+        EXPECT_TRUE(r.errors.empty()) << c.program;
+    }
+}
+
+}  // namespace
+}  // namespace zx::test
