@@ -2,6 +2,7 @@
 // STRETCH_ON and STRETCH_OFF, and the dialog settings FILTER and DIR_DIALOG.
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSpinBox>
 
@@ -64,8 +65,13 @@ void scrollBars(Runtime& rt, LineInfo& line)
     GuiObject* o = acceptedObject(rt, n, kinds::AnyObject);
     if (!o || (o->rec.kind != Kind::Memo && o->rec.kind != Kind::Grid)) return;
     auto* area = static_cast<QAbstractScrollArea*>(o->widget.data());
-    area->setHorizontalScrollBarPolicy(Horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // A memo shows its bars at all times and, with a horizontal one, no
+    // longer wraps its lines; a grid shows its bars when it overflows.
+    const Qt::ScrollBarPolicy shown = o->rec.kind == Kind::Memo ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+    area->setHorizontalScrollBarPolicy(Horizontal ? shown : Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Vertical ? shown : Qt::ScrollBarAlwaysOff);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(area))
+        memo->setLineWrapMode(Horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
 }
 
 template <bool On>

@@ -11,6 +11,10 @@ class QMenuBar;
 
 namespace zx {
 
+// Set on a widget whose hints HINT_HIDE turned off: no tooltip shows over it,
+// nor over its controls that have no hint of their own.
+inline constexpr const char* kHintHiddenProperty = "zxHintHidden";
+
 class FormWindow : public QWidget {
     Q_OBJECT
 public:

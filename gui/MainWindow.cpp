@@ -26,6 +26,7 @@ void MainWindow::resetForRun()
     setGeometry(0, 0, 600, 480);
     setWindowTitle(QString::fromLatin1(kMainCaption));
     setToolTip(QString());
+    setProperty(kHintHiddenProperty, QVariant());
     unsetCursor();
     setEnabled(true);
     setFont(QFont());

@@ -2,6 +2,7 @@
 // SECRET_OFF, MARK_ON, MARK_OFF, SELECT_TEXT and CARET_POSITION.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextBlock>
+#include <QToolTip>
 
 #include "gui/FormWindow.h"
 #include "gui/GuiFrontend.h"
@@ -103,19 +105,45 @@ void colorStatement(Runtime& rt, LineInfo& line)
     w->setAutoFillBackground(true);
 }
 
+// Answers the tooltip requests over a widget whose hints are hidden, so that
+// they do not reach the window behind it either.
+class HintBlocker : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::ToolTip || !watched->property(kHintHiddenProperty).toBool()) return false;
+        QToolTip::hideText();
+        e->accept();
+        return true;
+    }
+};
+
+void showHints(QWidget* w, const QString* text)
+{
+    static HintBlocker* const blocker = new HintBlocker(qApp);
+    if (text) w->setToolTip(*text);
+    w->setProperty(kHintHiddenProperty, text == nullptr);
+    w->removeEventFilter(blocker);  // installed once
+    w->installEventFilter(blocker);
+}
+
 void hint(Runtime& rt, LineInfo& line)
 {
     int n;
     std::string text;
     if (!objectNumberArg(rt, line, 0, n) || !textArgument(rt, line, 1, text) || !acceptedObject(rt, n, kHintKinds)) return;
-    if (QWidget* w = guiState(rt).widgetOf(n)) w->setToolTip(fromLatin1(text));
+    const QString q = fromLatin1(text);
+    if (QWidget* w = guiState(rt).widgetOf(n)) showHints(w, &q);
 }
 
 void hintHide(Runtime& rt, LineInfo& line)
 {
     int n;
     if (!objectNumberArg(rt, line, 0, n) || !acceptedObject(rt, n, kHintKinds)) return;
-    if (QWidget* w = guiState(rt).widgetOf(n)) w->setToolTip(QString());
+    if (QWidget* w = guiState(rt).widgetOf(n)) showHints(w, nullptr);
 }
 
 template <int Shape>

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QVideoWidget>
 #include <gtest/gtest.h>
 
@@ -120,22 +121,44 @@ TEST(ObjectCommands, CursorsOverControlsAndWindows)
     EXPECT_FALSE(r.state().formWindowOf(0)->client()->testAttribute(Qt::WA_SetCursor));
 }
 
+// The tooltip the user sees when resting the mouse over `w`, "" for none.
+QString shownHint(QWidget* w)
+{
+    // A tip hides only after a while: start from a marker that no hint replaces
+    // when none is shown.
+    const QString none = QStringLiteral("<no hint>");
+    QToolTip::showText(w->mapToGlobal(QPoint(5, 5)), none, w);
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w, &help);
+    const QString shown = QToolTip::text();
+    return shown == none ? QString() : shown;
+}
+
 TEST(ObjectCommands, HintsAreTooltipsShownOrHidden)
 {
     GuiRun r;
-    r.run("BUTTON 1\nHINT 1,\"Press\"\nBUTTON 2\nHINT 2,\"Other\"\nHINT_HIDE 2\nHINT 0,\"caf\"+CHR$(233)\n"
-          "FORM 3\nHINT 3,\"Window\"");
+    r.run("BUTTON 1\nHINT 1,\"Press\"\nBUTTON 2\nHINT 2,\"Other\"\nHINT_HIDE 2\nHINT 0,\"caf\"+CHR$(233)\nBUTTON 4\n"
+          "FORM 3\nHINT 3,\"Window\"\nHINT_HIDE 3\nCOMMAND_TARGET_IS 3\nBUTTON 5\nBUTTON 6\nHINT 6,\"Six\"\n"
+          "COMMAND_TARGET_IS 0\nBUTTON 7\nHINT_HIDE 7\nHINT 7,\"Back\"\nEND");
     ASSERT_TRUE(r.errors.empty()) << r.errors[0];
-    EXPECT_EQ(r.widget(1)->toolTip(), "Press");
-    EXPECT_EQ(r.widget(2)->toolTip(), "");
-    EXPECT_EQ(r.widget(0)->toolTip(), QString::fromUtf8("café"));
-    EXPECT_EQ(r.widget(3)->toolTip(), "Window");
-    // A shown hint reaches the user as a tooltip over the control.
-    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), r.widget(1)->mapToGlobal(QPoint(5, 5)));
-    EXPECT_TRUE(QApplication::sendEvent(r.widget(1), &help));
-    // FORM0 starts every run without a hint.
-    r.run("END");
+    const std::pair<int, const char*> cases[] = {
+        {1, "Press"},
+        {2, ""},        // hidden
+        {4, "caf\xe9"}, // no hint of its own: its window's
+        {0, "caf\xe9"},
+        {3, ""},        // hidden, and so are the hints of its controls without one
+        {5, ""},
+        {6, "Six"},
+        {7, "Back"},    // shown again by HINT
+    };
+    for (const auto& [n, expected] : cases) EXPECT_EQ(shownHint(r.widget(n)), QString::fromLatin1(expected)) << n;
+    // FORM0 starts every run without a hint, and hints not hidden.
+    r.run("HINT_HIDE 0\nBUTTON 1\nHINT 1,\"x\"\nEND");
+    r.run("BUTTON 1\nEND");
+    EXPECT_EQ(shownHint(r.widget(0)), "");
     EXPECT_EQ(r.widget(0)->toolTip(), "");
+    r.run("ALPHA 1\nHINT 0,\"Main\"\nEND");
+    EXPECT_EQ(shownHint(r.widget(1)), "Main");
 }
 
 TEST(ObjectCommands, WindowsComeToTheFrontAndStayWhenSentBack)
@@ -203,33 +226,53 @@ TEST(ObjectCommands, SecretEditShowsStarsAndKeepsItsText)
     EXPECT_EQ(r.text("TEXT$(1)"), "passxy");
     r.run("EDIT 1\nTEXT 1,\"pass\"\nSECRET_ON 1\nSECRET_OFF 1");
     EXPECT_EQ(r.widgetAs<QLineEdit>(1)->displayText(), "pass");
+    // The hidden edit keeps the colour the program gave it, set before or after.
+    for (const char* order : {"COLOR 1,255,0,0\nSECRET_ON 1", "SECRET_ON 1\nCOLOR 1,255,0,0"}) {
+        r.run(std::string("EDIT 1\n") + order + "\nEND");
+        ASSERT_TRUE(r.errors.empty()) << r.errors[0];
+        const QImage shot = r.widget(1)->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(255, 0, 0)) << order;
+    }
 }
 
 TEST(ObjectCommands, ScrollBarsOfMemosAndGrids)
 {
     struct BarCase {
         const char* statement;
-        Qt::ScrollBarPolicy horizontal, vertical;
+        bool horizontal, vertical;
     };
     const BarCase cases[] = {
-        {"BAR_NONE", Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff},
-        {"BAR_HORIZONTAL", Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOff},
-        {"BAR_VERTICAL", Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOn},
-        {"BAR_BOTH", Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOn},
+        {"BAR_NONE", false, false},
+        {"BAR_HORIZONTAL", true, false},
+        {"BAR_VERTICAL", false, true},
+        {"BAR_BOTH", true, true},
     };
     for (const BarCase& c : cases) {
         const std::string s = c.statement;
         GuiRun r;
-        r.run("MEMO 1\nGRID 2\nBAR_BOTH 1\nBAR_NONE 2\n" + s + " 1\n" + s + " 2");
+        // A line longer than the memo, and a grid larger than its control.
+        r.run("MEMO 1\nITEM_ADD 1,\"" + std::string(200, 'w') + "\"\nGRID 2\nGRID_ROW 2,50\nGRID_COLUMN 2,50\n"
+              "BAR_BOTH 1\nBAR_NONE 2\n" + s + " 1\n" + s + " 2\nEND");
         ASSERT_TRUE(r.errors.empty()) << s << ": " << r.errors[0];
-        for (int n : {1, 2}) {
-            auto* area = r.widgetAs<QAbstractScrollArea>(n);
-            ASSERT_NE(area, nullptr);
-            EXPECT_EQ(area->horizontalScrollBarPolicy(), c.horizontal) << s << " on " << n;
-            EXPECT_EQ(area->verticalScrollBarPolicy(), c.vertical) << s << " on " << n;
-            EXPECT_EQ(area->verticalScrollBar()->isVisibleTo(area), c.vertical == Qt::ScrollBarAlwaysOn) << s;
+        auto* memo = r.widgetAs<QPlainTextEdit>(1);
+        auto* grid = r.widgetAs<GridWidget>(2);
+        ASSERT_TRUE(memo && grid);
+        r.settle(0);
+        for (QAbstractScrollArea* area : {static_cast<QAbstractScrollArea*>(memo), static_cast<QAbstractScrollArea*>(grid)}) {
+            EXPECT_EQ(area->horizontalScrollBar()->isVisibleTo(area), c.horizontal) << s;
+            EXPECT_EQ(area->verticalScrollBar()->isVisibleTo(area), c.vertical) << s;
         }
+        // A memo scrolls sideways instead of wrapping when it has the bar for it.
+        EXPECT_EQ(memo->lineWrapMode(), c.horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth) << s;
+        EXPECT_EQ(memo->horizontalScrollBar()->maximum() > 0, c.horizontal) << s;
     }
+    // A grid that fits shows no bars, even when they are allowed.
+    GuiRun r;
+    r.run("GRID 1\nGRID_ROW 1,2\nGRID_COLUMN 1,2\nBAR_BOTH 1\nEND");
+    r.settle(0);
+    auto* grid = r.widgetAs<GridWidget>(1);
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisibleTo(grid));
+    EXPECT_FALSE(grid->verticalScrollBar()->isVisibleTo(grid));
 }
 
 TEST(ObjectCommands, FileFiltersInQtForm)
