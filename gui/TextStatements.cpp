@@ -1,6 +1,7 @@
 // CAPTION, TEXT, COLOR, HINT, HINT_HIDE, the CURSOR_ statements, SECRET_ON,
 // SECRET_OFF, MARK_ON, MARK_OFF, SELECT_TEXT and CARET_POSITION.
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -154,9 +155,13 @@ void cursorStatement(Runtime& rt, LineInfo& line)
     GuiState& s = guiState(rt);
     QWidget* w = s.widgetOf(n);
     if (!w) return;
-    // A window's cursor is its client area's as well.
-    QWidget* also = s.formWindowOf(n) ? static_cast<QWidget*>(s.formWindowOf(n)->client()) : nullptr;
-    for (QWidget* target : {w, also}) {
+    // The cursor covers the whole object: a window's client area, the text
+    // area of a memo or list, the edit line of a combo box or spin edit.
+    QWidget* inner = nullptr;
+    if (FormWindow* form = s.formWindowOf(n)) inner = form->client();
+    else if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) inner = area->viewport();
+    else if (QLineEdit* e = lineEditOf(w); e != w) inner = e;
+    for (QWidget* target : {w, inner}) {
         if (!target) continue;
         // The default cursor is the control's own (a line edit's I-beam),
         // remembered before the program first changes it.

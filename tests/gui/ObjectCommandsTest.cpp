@@ -96,9 +96,17 @@ TEST(ObjectCommands, CursorsOverControlsAndWindows)
     for (const CursorCase& c : cases) {
         const std::string s = c.statement;
         GuiRun r;
-        r.run("BUTTON 1\n" + s + " 1\nFORM 2\n" + s + " 2\n" + s + " 0");
+        r.run("BUTTON 1\n" + s + " 1\nFORM 2\n" + s + " 2\n" + s + " 0\nMEMO 3\n" + s + " 3\nSPIN 4\n" + s +
+              " 4\nCOMBO 5\n" + s + " 5");
         ASSERT_TRUE(r.errors.empty()) << s << ": " << r.errors[0];
         EXPECT_EQ(r.widget(1)->cursor().shape(), c.shape) << s;
+        // Over the text of a memo, spin edit or combo box as well.
+        EXPECT_EQ(r.widgetAs<QPlainTextEdit>(3)->viewport()->cursor().shape(), c.shape) << s;
+        for (int n : {4, 5}) {
+            QLineEdit* line = r.widget(n)->findChild<QLineEdit*>();
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->cursor().shape(), c.shape) << s << " on " << n;
+        }
         // A window's cursor covers its client area, where the drawing is.
         for (int n : {0, 2}) {
             auto* form = qobject_cast<FormWindow*>(r.widget(n));
@@ -109,9 +117,12 @@ TEST(ObjectCommands, CursorsOverControlsAndWindows)
     }
     // CURSOR_DEFAULT gives the control its own cursor back: a line edit's is the I-beam.
     GuiRun r;
-    r.run("EDIT 1\nCURSOR_CROSS 1\nCURSOR_DEFAULT 1\nCURSOR_HOURGLASS 0\nCURSOR_DEFAULT 0");
+    r.run("EDIT 1\nCURSOR_CROSS 1\nCURSOR_DEFAULT 1\nCURSOR_HOURGLASS 0\nCURSOR_DEFAULT 0\n"
+          "MEMO 2\nCURSOR_HIDE 2\nCURSOR_DEFAULT 2");
     ASSERT_TRUE(r.errors.empty()) << r.errors[0];
     EXPECT_EQ(r.widget(1)->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_EQ(r.widgetAs<QPlainTextEdit>(2)->viewport()->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_EQ(r.widget(2)->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(r.widget(0)->cursor().shape(), Qt::ArrowCursor);
     EXPECT_FALSE(r.state().formWindowOf(0)->client()->testAttribute(Qt::WA_SetCursor));
     // The next run starts with the default cursor on FORM0.
