@@ -89,7 +89,7 @@ TEST_F(BuiltinsTest, TextResults)
 
 TEST_F(BuiltinsTest, FailureDetailsInBothLanguages)
 {
-    const struct { const char* text; const char* english; const char* french; } cases[] = {
+    const std::vector<test::DetailCase> cases = {
         {"ACOS(2)", "Number Not Between -1 and 1", "Nombre Non Compris entre -1 et 1"},
         {"ASIN(-1.5)", "Number Not Between -1 and 1", "Nombre Non Compris entre -1 et 1"},
         {"LOG(0)", "LOG(number<=0) is not possible", "LOG(nombre<=0) n'est pas possible"},
@@ -151,15 +151,7 @@ TEST_F(BuiltinsTest, FailureDetailsInBothLanguages)
         {"DLL_CALL1(\"f\",1)", "Function Not Available Yet: DLL_CALL1",
          "Fonction Pas Encore Disponible : DLL_CALL1"},
     };
-    for (int language : {1, 2}) {
-        rt.host.language = language;
-        for (const auto& c : cases) {
-            rt.evaluator.clearErrorDetail();
-            std::string s;
-            EXPECT_FALSE(rt.evaluator.evaluateString(c.text, s)) << c.text;
-            EXPECT_EQ(rt.evaluator.errorDetail(), language == 1 ? c.english : c.french) << c.text;
-        }
-    }
+    test::expectFailureDetails(rt, cases);
 }
 
 TEST_F(BuiltinsTest, NonWholeArgumentsFailWithoutDetail)

@@ -111,7 +111,7 @@ TEST_F(EvaluatorTest, DisplayNumberShowsLoneLiteralsAsWritten)
 
 TEST_F(EvaluatorTest, FailuresAndTheirDetails)
 {
-    const struct { const char* text; const char* english; const char* french; } cases[] = {
+    const std::vector<test::DetailCase> cases = {
         {"5/0", "Error When Dividing", "Erreur Pendant la Division"},
         {"A\t+1", "Sequence Error, Bad Character", "Erreur dans la Sequence Error, Mauvais Caract\xE8re"},
         {"A#B", "Sequence Error, Bad Character", "Erreur dans la Sequence Error, Mauvais Caract\xE8re"},
@@ -121,15 +121,7 @@ TEST_F(EvaluatorTest, FailuresAndTheirDetails)
         {"V(POWER(10,20))", "Index Overflow", "D\xE9passement d'Indice"},
         {"CAPTION$(1)", "Function Not Available Yet: CAPTION$", "Fonction Pas Encore Disponible : CAPTION$"},
     };
-    for (int language : {1, 2}) {
-        rt.host.language = language;
-        for (const auto& c : cases) {
-            rt.evaluator.clearErrorDetail();
-            std::string s;
-            EXPECT_FALSE(rt.evaluator.evaluateString(c.text, s)) << c.text;
-            EXPECT_EQ(rt.evaluator.errorDetail(), language == 1 ? c.english : c.french) << c.text;
-        }
-    }
+    test::expectFailureDetails(rt, cases);
 }
 
 TEST_F(EvaluatorTest, FailuresWithoutCauseKeepThePreviousDetail)

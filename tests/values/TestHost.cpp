@@ -25,4 +25,17 @@ std::string Runtime::text(std::string_view expression)
     return s;
 }
 
+void expectFailureDetails(Runtime& rt, const std::vector<DetailCase>& cases)
+{
+    for (int language : {1, 2}) {
+        rt.host.language = language;
+        for (const DetailCase& c : cases) {
+            rt.evaluator.clearErrorDetail();
+            std::string s;
+            EXPECT_FALSE(rt.evaluator.evaluateString(c.text, s)) << c.text;
+            EXPECT_EQ(rt.evaluator.errorDetail(), language == 1 ? c.english : c.french) << c.text;
+        }
+    }
+}
+
 }  // namespace zx::test

@@ -3,6 +3,7 @@
 // variable values set by the test.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "values/EvalHost.h"
 #include "values/Evaluator.h"
@@ -44,5 +45,15 @@ struct Runtime {
     double number(std::string_view expression);
     std::string text(std::string_view expression);
 };
+
+// An expression that must fail, with its detail in English and in French.
+struct DetailCase {
+    const char* text;
+    const char* english;
+    const char* french;
+};
+
+// Evaluates every case in both languages and checks the failure and its detail.
+void expectFailureDetails(Runtime& rt, const std::vector<DetailCase>& cases);
 
 }  // namespace zx::test
