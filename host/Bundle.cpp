@@ -23,26 +23,6 @@ bool readWholeFile(const std::string& path, std::string& bytes)
 
 namespace {
 
-// The program file as source lines, split as the runtime splits them.
-std::vector<std::string> programLinesOf(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::string latin1 = utf8ToLatin1IfValid(bytes);
-    std::string line;
-    for (size_t i = 0; i < latin1.size(); ++i) {
-        const char c = latin1[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(std::move(line));
-            line.clear();
-            if (c == '\r' && i + 1 < latin1.size() && latin1[i + 1] == '\n') ++i;
-        } else {
-            line.push_back(c);
-        }
-    }
-    if (!line.empty()) lines.push_back(std::move(line));
-    return lines;
-}
-
 // The resource block of the files `paths`; empty when there are none.
 bool resourceBlockOf(const std::vector<std::string>& paths, std::string& block, std::string& error)
 {
@@ -85,7 +65,7 @@ bool writeBundle(const std::string& runtimeExecutable, const std::string& progra
 
     std::string payload;
     int badLine = 0;
-    if (!encodePayload(programLinesOf(program), payload, badLine)) {
+    if (!encodePayload(splitSourceText(program), payload, badLine)) {
         error = badLine > 0 ? programFile + ":" + std::to_string(badLine)
                                   + ": this line holds a character (0x00 or 0x17) that cannot be bundled"
                             : programFile + ": the program is too large to bundle";

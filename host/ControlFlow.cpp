@@ -2,11 +2,9 @@
 // SELECT/CASE, STOP, END, TERMINATE, WAIT, DISPLAY and CHAIN.
 #include <chrono>
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <thread>
 
+#include "host/Bundle.h"
 #include "host/CoreStatements.h"
 #include "host/Frontend.h"
 #include "host/Runtime.h"
@@ -171,7 +169,7 @@ ForData& forData(LineInfo& line)
                 line.args[2] = trim(std::string_view(u).substr(step + 5));
             } else {
                 line.args[1] = trim(std::string_view(u).substr(endFrom));
-                line.args[2] = "1";
+                line.args[2] = std::string(1, '1');  // the default STEP
             }
         }
         line.data = std::move(d);
@@ -384,10 +382,8 @@ void chainStatement(Runtime& rt, LineInfo& line)
     std::string name;
     if (!rt.stringArg(line, 0, name, 52)) return;
     if (toUpperAscii(Extract_Right(name, 4)) != ".BAS") name += ".bas";
-    std::ifstream file(name, std::ios::binary);
     std::string text;
-    if (file) text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (!file || file.bad()) {
+    if (!readWholeFile(name, text)) {
         rt.reportError(99);
         return;
     }

@@ -52,24 +52,9 @@ StatementHandler Runtime::handlerFor(Stmt stmt)
 
 void Runtime::loadSource(std::string_view text)
 {
-    size_t nul = text.find('\0');
-    if (nul != std::string_view::npos) text = text.substr(0, nul);
-    std::string latin1 = utf8ToLatin1IfValid(text);
-    sourceLines.clear();
+    sourceLines = splitSourceText(text);
     programLines.clear();
     lineNumbers.clear();
-    std::string line;
-    for (size_t i = 0; i < latin1.size(); ++i) {
-        char c = latin1[i];
-        if (c == '\r' || c == '\n') {
-            sourceLines.push_back(std::move(line));
-            line.clear();
-            if (c == '\r' && i + 1 < latin1.size() && latin1[i + 1] == '\n') ++i;
-        } else {
-            line.push_back(c);
-        }
-    }
-    if (!line.empty()) sourceLines.push_back(std::move(line));
 }
 
 void stripComments(std::vector<std::string>& sourceLines, std::string_view marker)

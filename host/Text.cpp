@@ -49,6 +49,27 @@ std::string utf8ToLatin1IfValid(std::string_view bytes)
     return out;
 }
 
+std::vector<std::string> splitSourceText(std::string_view text)
+{
+    const size_t nul = text.find('\0');
+    if (nul != std::string_view::npos) text = text.substr(0, nul);
+    const std::string latin1 = utf8ToLatin1IfValid(text);
+    std::vector<std::string> lines;
+    std::string line;
+    for (size_t i = 0; i < latin1.size(); ++i) {
+        const char c = latin1[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(std::move(line));
+            line.clear();
+            if (c == '\r' && i + 1 < latin1.size() && latin1[i + 1] == '\n') ++i;
+        } else {
+            line.push_back(c);
+        }
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
 std::string latin1ToUtf8(std::string_view latin1)
 {
     std::string out;

@@ -1,6 +1,4 @@
 // Assignment, DIM, DATA, READ and RESTORE: the statements that store values.
-#include <algorithm>
-
 #include "host/CoreStatements.h"
 #include "host/Runtime.h"
 #include "host/Text.h"
