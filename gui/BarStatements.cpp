@@ -15,9 +15,9 @@ namespace zx {
 
 namespace {
 
-enum class Value { Min, Max, Position };
+enum class BarSetting { Min, Max, Position };
 
-template <Value V>
+template <BarSetting V>
 void barValue(Runtime& rt, LineInfo& line)
 {
     int n, v;
@@ -26,16 +26,16 @@ void barValue(Runtime& rt, LineInfo& line)
     if (!o) return;
     QWidget* w = o->widget;
     if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
-        if (V == Value::Min) slider->setMinimum(v);
-        else if (V == Value::Max) slider->setMaximum(v);
+        if (V == BarSetting::Min) slider->setMinimum(v);
+        else if (V == BarSetting::Max) slider->setMaximum(v);
         else slider->setValue(v);
     } else if (auto* bar = qobject_cast<QProgressBar*>(w)) {
-        if (V == Value::Min) bar->setMinimum(v);
-        else if (V == Value::Max) bar->setMaximum(v);
+        if (V == BarSetting::Min) bar->setMinimum(v);
+        else if (V == BarSetting::Max) bar->setMaximum(v);
         else bar->setValue(std::clamp(v, bar->minimum(), bar->maximum()));
     } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
-        if (V == Value::Min) spin->setMinimum(v);
-        else if (V == Value::Max) spin->setMaximum(v);
+        if (V == BarSetting::Min) spin->setMinimum(v);
+        else if (V == BarSetting::Max) spin->setMaximum(v);
         else spin->setValue(v);
     }
 }
@@ -98,9 +98,9 @@ void dialogSetting(Runtime& rt, LineInfo& line)
 
 void registerBarStatements()
 {
-    Runtime::registerHandler(Stmt::K_MIN, barValue<Value::Min>);
-    Runtime::registerHandler(Stmt::K_MAX, barValue<Value::Max>);
-    Runtime::registerHandler(Stmt::K_POSITION, barValue<Value::Position>);
+    Runtime::registerHandler(Stmt::K_MIN, barValue<BarSetting::Min>);
+    Runtime::registerHandler(Stmt::K_MAX, barValue<BarSetting::Max>);
+    Runtime::registerHandler(Stmt::K_POSITION, barValue<BarSetting::Position>);
     Runtime::registerHandler(Stmt::K_VERTICAL, orientation<Qt::Vertical>);
     Runtime::registerHandler(Stmt::K_HORIZONTAL, orientation<Qt::Horizontal>);
     Runtime::registerHandler(Stmt::K_BAR_NONE, scrollBars<false, false>);

@@ -327,28 +327,6 @@ void Runtime::Analyse_Ligne_Du_Source()
     if (current->handler) current->handler(*this, *current);
 }
 
-const CompiledExpression* Runtime::argumentExpression(LineInfo& line, int slot)
-{
-    auto& e = line.exprs[static_cast<size_t>(slot)];
-    if (!e) e = evaluator_->compile(line.args[static_cast<size_t>(slot)]);
-    return e;
-}
-
-bool Runtime::numericArg(LineInfo& line, int slot, double& out)
-{
-    return evaluator_->evaluateNumeric(argumentExpression(line, slot), out);
-}
-
-bool Runtime::stringArg(LineInfo& line, int slot, std::string& out)
-{
-    return evaluator_->evaluateString(argumentExpression(line, slot), out);
-}
-
-bool Runtime::conditionArg(LineInfo& line, int slot, bool& out)
-{
-    return evaluator_->evaluateCondition(argumentExpression(line, slot), out);
-}
-
 bool Runtime::numericArg(LineInfo& line, int slot, double& out, int error)
 {
     if (numericArg(line, slot, out)) return true;

@@ -19,6 +19,7 @@
 #include "host/Statements.h"
 #include "host/Trace.h"
 #include "values/EvalHost.h"
+#include "values/Evaluator.h"
 #include "values/ValueStatements.h"
 
 namespace zx {
@@ -94,11 +95,25 @@ public:
     static StatementHandler handlerFor(Stmt stmt);
 
     // Evaluates argument slot `slot` (0-based) of `line`, compiling it once.
-    bool numericArg(LineInfo& line, int slot, double& out);
-    bool stringArg(LineInfo& line, int slot, std::string& out);
-    bool conditionArg(LineInfo& line, int slot, bool& out);
+    bool numericArg(LineInfo& line, int slot, double& out)
+    {
+        return evaluator_->evaluateNumeric(argumentExpression(line, slot), out);
+    }
+    bool stringArg(LineInfo& line, int slot, std::string& out)
+    {
+        return evaluator_->evaluateString(argumentExpression(line, slot), out);
+    }
+    bool conditionArg(LineInfo& line, int slot, bool& out)
+    {
+        return evaluator_->evaluateCondition(argumentExpression(line, slot), out);
+    }
     // The compiled expression of argument slot `slot`, compiled on first use.
-    const CompiledExpression* argumentExpression(LineInfo& line, int slot);
+    const CompiledExpression* argumentExpression(LineInfo& line, int slot)
+    {
+        auto& e = line.exprs[static_cast<size_t>(slot)];
+        if (!e) e = evaluator_->compile(line.args[static_cast<size_t>(slot)]);
+        return e;
+    }
     // The same, reporting error `error` when the evaluation fails.
     bool numericArg(LineInfo& line, int slot, double& out, int error);
     bool stringArg(LineInfo& line, int slot, std::string& out, int error);
