@@ -96,21 +96,21 @@ void dialogSetting(Runtime& rt, LineInfo& line)
 
 }  // namespace
 
-void registerBarStatements()
+void registerBarStatements(StatementTable& t)
 {
-    Runtime::registerHandler(Stmt::K_MIN, barValue<BarSetting::Min>);
-    Runtime::registerHandler(Stmt::K_MAX, barValue<BarSetting::Max>);
-    Runtime::registerHandler(Stmt::K_POSITION, barValue<BarSetting::Position>);
-    Runtime::registerHandler(Stmt::K_VERTICAL, orientation<Qt::Vertical>);
-    Runtime::registerHandler(Stmt::K_HORIZONTAL, orientation<Qt::Horizontal>);
-    Runtime::registerHandler(Stmt::K_BAR_NONE, scrollBars<false, false>);
-    Runtime::registerHandler(Stmt::K_BAR_HORIZONTAL, scrollBars<true, false>);
-    Runtime::registerHandler(Stmt::K_BAR_VERTICAL, scrollBars<false, true>);
-    Runtime::registerHandler(Stmt::K_BAR_BOTH, scrollBars<true, true>);
-    Runtime::registerHandler(Stmt::K_STRETCH_ON, stretch<true>);
-    Runtime::registerHandler(Stmt::K_STRETCH_OFF, stretch<false>);
-    Runtime::registerHandler(Stmt::K_FILTER, dialogSetting<true>);
-    Runtime::registerHandler(Stmt::K_DIR_DIALOG, dialogSetting<false>);
+    t.add(Stmt::K_MIN, barValue<BarSetting::Min>);
+    t.add(Stmt::K_MAX, barValue<BarSetting::Max>);
+    t.add(Stmt::K_POSITION, barValue<BarSetting::Position>);
+    t.add(Stmt::K_VERTICAL, orientation<Qt::Vertical>);
+    t.add(Stmt::K_HORIZONTAL, orientation<Qt::Horizontal>);
+    t.add(Stmt::K_BAR_NONE, scrollBars<false, false>);
+    t.add(Stmt::K_BAR_HORIZONTAL, scrollBars<true, false>);
+    t.add(Stmt::K_BAR_VERTICAL, scrollBars<false, true>);
+    t.add(Stmt::K_BAR_BOTH, scrollBars<true, true>);
+    t.add(Stmt::K_STRETCH_ON, stretch<true>);
+    t.add(Stmt::K_STRETCH_OFF, stretch<false>);
+    t.add(Stmt::K_FILTER, dialogSetting<true>);
+    t.add(Stmt::K_DIR_DIALOG, dialogSetting<false>);
 }
 
 }  // namespace zx

@@ -152,14 +152,14 @@ void pictureFilter(Runtime& rt, LineInfo& line)
 
 }  // namespace
 
-void registerContentStatements()
+void registerContentStatements(StatementTable& t)
 {
-    Runtime::registerHandler(Stmt::K_FILE_LOAD, fileLoad<false>);
-    Runtime::registerHandler(Stmt::K_FILE_ADD, fileLoad<true>);
-    Runtime::registerHandler(Stmt::K_FILE_SAVE, fileSave);
-    Runtime::registerHandler(Stmt::K_BRIGHTNESS, pictureFilter<PictureFilter::Brightness>);
-    Runtime::registerHandler(Stmt::K_CONTRAST, pictureFilter<PictureFilter::Contrast>);
-    Runtime::registerHandler(Stmt::K_GAMMA, pictureFilter<PictureFilter::Gamma>);
+    t.add(Stmt::K_FILE_LOAD, fileLoad<false>);
+    t.add(Stmt::K_FILE_ADD, fileLoad<true>);
+    t.add(Stmt::K_FILE_SAVE, fileSave);
+    t.add(Stmt::K_BRIGHTNESS, pictureFilter<PictureFilter::Brightness>);
+    t.add(Stmt::K_CONTRAST, pictureFilter<PictureFilter::Contrast>);
+    t.add(Stmt::K_GAMMA, pictureFilter<PictureFilter::Gamma>);
 }
 
 }  // namespace zx

@@ -124,23 +124,23 @@ void timerOffAll(Runtime& rt, LineInfo&)
 
 }  // namespace
 
-void registerEventStatements()
+void registerEventStatements(StatementTable& t)
 {
-    Runtime::registerHandler(Stmt::K_ON_CLICK, onEvent<Event::Click>);
-    Runtime::registerHandler(Stmt::K_ON_CHANGE, onEvent<Event::Change>);
-    Runtime::registerHandler(Stmt::K_ON_CLOSE, onEvent<Event::Close>);
-    Runtime::registerHandler(Stmt::K_ON_KEY_UP, onEvent<Event::KeyUp>);
-    Runtime::registerHandler(Stmt::K_ON_KEY_DOWN, onEvent<Event::KeyDown>);
-    Runtime::registerHandler(Stmt::K_ON_TIMER, onEvent<Event::Timer>);
-    Runtime::registerHandler(Stmt::K_OFF_CLICK, offEvent<Event::Click>);
-    Runtime::registerHandler(Stmt::K_OFF_CHANGE, offEvent<Event::Change>);
-    Runtime::registerHandler(Stmt::K_OFF_CLOSE, offEvent<Event::Close>);
-    Runtime::registerHandler(Stmt::K_OFF_KEY_UP, offEvent<Event::KeyUp>);
-    Runtime::registerHandler(Stmt::K_OFF_KEY_DOWN, offEvent<Event::KeyDown>);
-    Runtime::registerHandler(Stmt::K_TIMER_ON, timerOn);
-    Runtime::registerHandler(Stmt::K_TIMER_OFF, timerOff);
-    Runtime::registerHandler(Stmt::K_TIMER_INTERVAL, timerInterval);
-    Runtime::registerHandler(Stmt::K_TIMER_OFF_ALL, timerOffAll);
+    t.add(Stmt::K_ON_CLICK, onEvent<Event::Click>);
+    t.add(Stmt::K_ON_CHANGE, onEvent<Event::Change>);
+    t.add(Stmt::K_ON_CLOSE, onEvent<Event::Close>);
+    t.add(Stmt::K_ON_KEY_UP, onEvent<Event::KeyUp>);
+    t.add(Stmt::K_ON_KEY_DOWN, onEvent<Event::KeyDown>);
+    t.add(Stmt::K_ON_TIMER, onEvent<Event::Timer>);
+    t.add(Stmt::K_OFF_CLICK, offEvent<Event::Click>);
+    t.add(Stmt::K_OFF_CHANGE, offEvent<Event::Change>);
+    t.add(Stmt::K_OFF_CLOSE, offEvent<Event::Close>);
+    t.add(Stmt::K_OFF_KEY_UP, offEvent<Event::KeyUp>);
+    t.add(Stmt::K_OFF_KEY_DOWN, offEvent<Event::KeyDown>);
+    t.add(Stmt::K_TIMER_ON, timerOn);
+    t.add(Stmt::K_TIMER_OFF, timerOff);
+    t.add(Stmt::K_TIMER_INTERVAL, timerInterval);
+    t.add(Stmt::K_TIMER_OFF_ALL, timerOffAll);
 }
 
 }  // namespace zx

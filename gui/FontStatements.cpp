@@ -97,19 +97,19 @@ void fontStyle(Runtime& rt, LineInfo& line)
 
 }  // namespace
 
-void registerFontStatements()
+void registerFontStatements(StatementTable& t)
 {
-    Runtime::registerHandler(Stmt::K_FONT_NAME, fontName);
-    Runtime::registerHandler(Stmt::K_FONT_SIZE, fontSize);
-    Runtime::registerHandler(Stmt::K_FONT_COLOR, fontColor);
-    Runtime::registerHandler(Stmt::K_FONT_BOLD, fontStyle<Style::Bold, true>);
-    Runtime::registerHandler(Stmt::K_FONT_BOLD_OFF, fontStyle<Style::Bold, false>);
-    Runtime::registerHandler(Stmt::K_FONT_ITALIC, fontStyle<Style::Italic, true>);
-    Runtime::registerHandler(Stmt::K_FONT_ITALIC_OFF, fontStyle<Style::Italic, false>);
-    Runtime::registerHandler(Stmt::K_FONT_UNDERLINE, fontStyle<Style::Underline, true>);
-    Runtime::registerHandler(Stmt::K_FONT_UNDERLINE_OFF, fontStyle<Style::Underline, false>);
-    Runtime::registerHandler(Stmt::K_FONT_STRIKE, fontStyle<Style::Strike, true>);
-    Runtime::registerHandler(Stmt::K_FONT_STRIKE_OFF, fontStyle<Style::Strike, false>);
+    t.add(Stmt::K_FONT_NAME, fontName);
+    t.add(Stmt::K_FONT_SIZE, fontSize);
+    t.add(Stmt::K_FONT_COLOR, fontColor);
+    t.add(Stmt::K_FONT_BOLD, fontStyle<Style::Bold, true>);
+    t.add(Stmt::K_FONT_BOLD_OFF, fontStyle<Style::Bold, false>);
+    t.add(Stmt::K_FONT_ITALIC, fontStyle<Style::Italic, true>);
+    t.add(Stmt::K_FONT_ITALIC_OFF, fontStyle<Style::Italic, false>);
+    t.add(Stmt::K_FONT_UNDERLINE, fontStyle<Style::Underline, true>);
+    t.add(Stmt::K_FONT_UNDERLINE_OFF, fontStyle<Style::Underline, false>);
+    t.add(Stmt::K_FONT_STRIKE, fontStyle<Style::Strike, true>);
+    t.add(Stmt::K_FONT_STRIKE_OFF, fontStyle<Style::Strike, false>);
 }
 
 }  // namespace zx

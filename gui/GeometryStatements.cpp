@@ -151,23 +151,23 @@ void borderStatement(Runtime& rt, LineInfo& line)
 
 }  // namespace
 
-void registerGeometryStatements()
+void registerGeometryStatements(StatementTable& t)
 {
-    Runtime::registerHandler(Stmt::K_LEFT, geometryStatement<Edge::Left>);
-    Runtime::registerHandler(Stmt::K_TOP, geometryStatement<Edge::Top>);
-    Runtime::registerHandler(Stmt::K_WIDTH, geometryStatement<Edge::Width>);
-    Runtime::registerHandler(Stmt::K_HEIGHT, geometryStatement<Edge::Height>);
-    Runtime::registerHandler(Stmt::K_FULL_SPACE, fullSpace);
-    Runtime::registerHandler(Stmt::K_SHOW, showStatement<true>);
-    Runtime::registerHandler(Stmt::K_HIDE, showStatement<false>);
-    Runtime::registerHandler(Stmt::K_ACTIVE, activeStatement<true>);
-    Runtime::registerHandler(Stmt::K_INACTIVE, activeStatement<false>);
-    Runtime::registerHandler(Stmt::K_SET_FOCUS, setFocus);
-    Runtime::registerHandler(Stmt::K_TO_FOREGROUND, windowOrder<true>);
-    Runtime::registerHandler(Stmt::K_TO_BACKGROUND, windowOrder<false>);
-    Runtime::registerHandler(Stmt::K_BORDER_HIDE, borderStatement<Border::Hide>);
-    Runtime::registerHandler(Stmt::K_BORDER_SMALL, borderStatement<Border::Small>);
-    Runtime::registerHandler(Stmt::K_BORDER_NORMAL, borderStatement<Border::Normal>);
+    t.add(Stmt::K_LEFT, geometryStatement<Edge::Left>);
+    t.add(Stmt::K_TOP, geometryStatement<Edge::Top>);
+    t.add(Stmt::K_WIDTH, geometryStatement<Edge::Width>);
+    t.add(Stmt::K_HEIGHT, geometryStatement<Edge::Height>);
+    t.add(Stmt::K_FULL_SPACE, fullSpace);
+    t.add(Stmt::K_SHOW, showStatement<true>);
+    t.add(Stmt::K_HIDE, showStatement<false>);
+    t.add(Stmt::K_ACTIVE, activeStatement<true>);
+    t.add(Stmt::K_INACTIVE, activeStatement<false>);
+    t.add(Stmt::K_SET_FOCUS, setFocus);
+    t.add(Stmt::K_TO_FOREGROUND, windowOrder<true>);
+    t.add(Stmt::K_TO_BACKGROUND, windowOrder<false>);
+    t.add(Stmt::K_BORDER_HIDE, borderStatement<Border::Hide>);
+    t.add(Stmt::K_BORDER_SMALL, borderStatement<Border::Small>);
+    t.add(Stmt::K_BORDER_NORMAL, borderStatement<Border::Normal>);
 }
 
 }  // namespace zx

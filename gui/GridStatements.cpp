@@ -115,22 +115,22 @@ void gridSizing(Runtime& rt, LineInfo& line)
 
 }  // namespace
 
-void registerGridStatements()
+void registerGridStatements(StatementTable& t)
 {
-    Runtime::registerHandler(Stmt::K_GRID_ROW, gridCount<Count::Rows>);
-    Runtime::registerHandler(Stmt::K_GRID_COLUMN, gridCount<Count::Columns>);
-    Runtime::registerHandler(Stmt::K_GRID_ROW_FIXED, gridCount<Count::FixedRows>);
-    Runtime::registerHandler(Stmt::K_GRID_COLUMN_FIXED, gridCount<Count::FixedColumns>);
-    Runtime::registerHandler(Stmt::K_GRID_ROW_HEIGHT, gridCount<Count::RowHeight>);
-    Runtime::registerHandler(Stmt::K_GRID_COLUMN_WIDTH, gridCount<Count::ColumnWidth>);
-    Runtime::registerHandler(Stmt::K_GRID_ONE_ROW_HEIGHT, gridOneSize<true>);
-    Runtime::registerHandler(Stmt::K_GRID_ONE_COLUMN_WIDTH, gridOneSize<false>);
-    Runtime::registerHandler(Stmt::K_GRID_WRITE, gridWrite);
-    Runtime::registerHandler(Stmt::K_GRID_FIXED_COLOR, gridFixedColor);
-    Runtime::registerHandler(Stmt::K_GRID_ROW_SIZING_ON, gridSizing<true, true>);
-    Runtime::registerHandler(Stmt::K_GRID_ROW_SIZING_OFF, gridSizing<true, false>);
-    Runtime::registerHandler(Stmt::K_GRID_COLUMN_SIZING_ON, gridSizing<false, true>);
-    Runtime::registerHandler(Stmt::K_GRID_COLUMN_SIZING_OFF, gridSizing<false, false>);
+    t.add(Stmt::K_GRID_ROW, gridCount<Count::Rows>);
+    t.add(Stmt::K_GRID_COLUMN, gridCount<Count::Columns>);
+    t.add(Stmt::K_GRID_ROW_FIXED, gridCount<Count::FixedRows>);
+    t.add(Stmt::K_GRID_COLUMN_FIXED, gridCount<Count::FixedColumns>);
+    t.add(Stmt::K_GRID_ROW_HEIGHT, gridCount<Count::RowHeight>);
+    t.add(Stmt::K_GRID_COLUMN_WIDTH, gridCount<Count::ColumnWidth>);
+    t.add(Stmt::K_GRID_ONE_ROW_HEIGHT, gridOneSize<true>);
+    t.add(Stmt::K_GRID_ONE_COLUMN_WIDTH, gridOneSize<false>);
+    t.add(Stmt::K_GRID_WRITE, gridWrite);
+    t.add(Stmt::K_GRID_FIXED_COLOR, gridFixedColor);
+    t.add(Stmt::K_GRID_ROW_SIZING_ON, gridSizing<true, true>);
+    t.add(Stmt::K_GRID_ROW_SIZING_OFF, gridSizing<true, false>);
+    t.add(Stmt::K_GRID_COLUMN_SIZING_ON, gridSizing<false, true>);
+    t.add(Stmt::K_GRID_COLUMN_SIZING_OFF, gridSizing<false, false>);
 }
 
 }  // namespace zx

@@ -5,27 +5,53 @@
 
 namespace zx {
 
-void registerGuiStatements(Runtime& rt, GuiFrontend& frontend)
-{
-    registerObjectStatements();
-    registerGeometryStatements();
-    registerTextStatements();
-    registerFontStatements();
-    registerListStatements();
-    registerGridStatements();
-    registerBarStatements();
-    registerContentStatements();
-    registerEventStatements();
-    registerPrintTargetStatements();
-    registerObjectFunctions(rt);
-    registerSystemValues(rt);
+namespace {
 
-    GuiState& state = rt.extension<GuiState>();
-    state.attach(frontend);
-    rt.resetHooks.push_back([](Runtime& r) { r.extension<GuiState>().resetForRun(); });
-    rt.onHandlerReturn = [](Runtime& r) { r.extension<GuiState>().handlerReturned(); };
-    frontend.afterMessages = [&state] { state.runQueuedHandlers(); };
-    connectPrintTargets(rt, frontend);
+class ObjectModule : public Module {
+public:
+    explicit ObjectModule(GuiFrontend& frontend) : frontend_(frontend) {}
+    const char* name() const override { return "objects"; }
+
+    void addStatements(StatementTable& t) override
+    {
+        registerObjectStatements(t);
+        registerGeometryStatements(t);
+        registerTextStatements(t);
+        registerFontStatements(t);
+        registerListStatements(t);
+        registerGridStatements(t);
+        registerBarStatements(t);
+        registerContentStatements(t);
+        registerEventStatements(t);
+        registerPrintTargetStatements(t);
+    }
+
+    void addFunctions(Runtime& rt) override
+    {
+        registerObjectFunctions(rt);
+        GuiState& state = rt.extension<GuiState>();
+        state.attach(frontend_);
+        rt.onHandlerReturn = [](Runtime& r) { r.extension<GuiState>().handlerReturned(); };
+        frontend_.afterMessages = [&state] { state.runQueuedHandlers(); };
+        connectPrintTargets(rt, frontend_);
+    }
+
+    bool systemNumber(Runtime& rt, SystemVariable v, double& out) override { return guiNumber(rt, v, out); }
+    bool systemString(Runtime& rt, SystemVariable v, std::string& out) override
+    {
+        return guiString(rt, v, out);
+    }
+    void resetForRun(Runtime& rt) override { rt.extension<GuiState>().resetForRun(); }
+
+private:
+    GuiFrontend& frontend_;
+};
+
+}  // namespace
+
+std::unique_ptr<Module> makeObjectModule(GuiFrontend& frontend)
+{
+    return std::make_unique<ObjectModule>(frontend);
 }
 
 }  // namespace zx

@@ -1,29 +1,35 @@
 #pragma once
-// Registers the statements, functions and system variables of the object
-// subsystem (objects, object commands, events, print targets) and connects
-// the runtime to the Qt front end. Called once per Runtime, right after it
-// is constructed.
+// The object family as a module: objects, object commands, events, print
+// targets and the input source, with their functions and system variables,
+// on the Qt front end.
+#include <memory>
+#include <string>
+
+#include "host/Module.h"
+
 namespace zx {
 
 class GuiFrontend;
 class Runtime;
 
-void registerGuiStatements(Runtime& rt, GuiFrontend& frontend);
+std::unique_ptr<Module> makeObjectModule(GuiFrontend& frontend);
 
-// The parts, each registering its own statement handlers.
-void registerObjectStatements();
-void registerGeometryStatements();
-void registerTextStatements();
-void registerFontStatements();
-void registerListStatements();
-void registerGridStatements();
-void registerBarStatements();
-void registerContentStatements();
-void registerEventStatements();
-void registerPrintTargetStatements();
-// Functions and system variables need the runtime's evaluator.
+// The parts, each adding its own statement handlers.
+void registerObjectStatements(StatementTable& t);
+void registerGeometryStatements(StatementTable& t);
+void registerTextStatements(StatementTable& t);
+void registerFontStatements(StatementTable& t);
+void registerListStatements(StatementTable& t);
+void registerGridStatements(StatementTable& t);
+void registerBarStatements(StatementTable& t);
+void registerContentStatements(StatementTable& t);
+void registerEventStatements(StatementTable& t);
+void registerPrintTargetStatements(StatementTable& t);
+// Functions on the runtime's evaluator.
 void registerObjectFunctions(Runtime& rt);
-void registerSystemValues(Runtime& rt);
+// The system variables of objects, events and keys.
+bool guiNumber(Runtime& rt, SystemVariable v, double& out);
+bool guiString(Runtime& rt, SystemVariable v, std::string& out);
 // Print targets and the input source, through the front end's hooks.
 void connectPrintTargets(Runtime& rt, GuiFrontend& frontend);
 

@@ -78,17 +78,17 @@ void fontNames(Runtime& rt, LineInfo& line)
 
 }  // namespace
 
-void registerListStatements()
+void registerListStatements(StatementTable& t)
 {
-    Runtime::registerHandler(Stmt::K_ITEM_ADD, itemAdd);
-    Runtime::registerHandler(Stmt::K_ITEM_INSERT, itemInsert);
-    Runtime::registerHandler(Stmt::K_ITEM_DELETE, itemDelete);
-    Runtime::registerHandler(Stmt::K_CLEAR, clearStatement);
-    Runtime::registerHandler(Stmt::K_SORT, sortStatement<Sorting::Once>);
-    Runtime::registerHandler(Stmt::K_SORT_ON, sortStatement<Sorting::On>);
-    Runtime::registerHandler(Stmt::K_SORT_OFF, sortStatement<Sorting::Off>);
-    Runtime::registerHandler(Stmt::K_FONT_NAMES_ADD, fontNames<false>);
-    Runtime::registerHandler(Stmt::K_FONT_NAMES_LOAD, fontNames<true>);
+    t.add(Stmt::K_ITEM_ADD, itemAdd);
+    t.add(Stmt::K_ITEM_INSERT, itemInsert);
+    t.add(Stmt::K_ITEM_DELETE, itemDelete);
+    t.add(Stmt::K_CLEAR, clearStatement);
+    t.add(Stmt::K_SORT, sortStatement<Sorting::Once>);
+    t.add(Stmt::K_SORT_ON, sortStatement<Sorting::On>);
+    t.add(Stmt::K_SORT_OFF, sortStatement<Sorting::Off>);
+    t.add(Stmt::K_FONT_NAMES_ADD, fontNames<false>);
+    t.add(Stmt::K_FONT_NAMES_LOAD, fontNames<true>);
 }
 
 }  // namespace zx

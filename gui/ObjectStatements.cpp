@@ -158,37 +158,37 @@ void deleteStatement(Runtime& rt, LineInfo& line)
 
 }  // namespace
 
-void registerObjectStatements()
+void registerObjectStatements(StatementTable& t)
 {
-    Runtime::registerHandler(Stmt::K_BUTTON, createStatement<Kind::Button>);
-    Runtime::registerHandler(Stmt::K_EDIT, createStatement<Kind::Edit>);
-    Runtime::registerHandler(Stmt::K_MEMO, createStatement<Kind::Memo>);
-    Runtime::registerHandler(Stmt::K_COMBO, createStatement<Kind::Combo>);
-    Runtime::registerHandler(Stmt::K_ALPHA, createStatement<Kind::Alpha>);
-    Runtime::registerHandler(Stmt::K_FORM, createStatement<Kind::Form>);
-    Runtime::registerHandler(Stmt::K_LIST, createStatement<Kind::List>);
-    Runtime::registerHandler(Stmt::K_PICTURE, createStatement<Kind::Picture>);
-    Runtime::registerHandler(Stmt::K_CHECK, createStatement<Kind::Check>);
-    Runtime::registerHandler(Stmt::K_OPTION, createStatement<Kind::Option>);
-    Runtime::registerHandler(Stmt::K_MAIN_MENU, createStatement<Kind::MainMenu>);
-    Runtime::registerHandler(Stmt::K_SUB_MENU, createStatement<Kind::SubMenu>);
-    Runtime::registerHandler(Stmt::K_SOUND, createStatement<Kind::Sound>);
-    Runtime::registerHandler(Stmt::K_MOVIE, createStatement<Kind::Movie>);
-    Runtime::registerHandler(Stmt::K_TRACK_BAR, createStatement<Kind::TrackBar>);
-    Runtime::registerHandler(Stmt::K_OPEN_DIALOG, createStatement<Kind::OpenDialog>);
-    Runtime::registerHandler(Stmt::K_SAVE_DIALOG, createStatement<Kind::SaveDialog>);
-    Runtime::registerHandler(Stmt::K_SCROLL_BAR, createStatement<Kind::ScrollBar>);
-    Runtime::registerHandler(Stmt::K_PROGRESS_BAR, createStatement<Kind::ProgressBar>);
-    Runtime::registerHandler(Stmt::K_SPIN, createStatement<Kind::Spin>);
-    Runtime::registerHandler(Stmt::K_GRID, createStatement<Kind::Grid>);
-    Runtime::registerHandler(Stmt::K_CONTAINER, createStatement<Kind::Container>);
-    Runtime::registerHandler(Stmt::K_DLIST, createStatement<Kind::DList>);
-    Runtime::registerHandler(Stmt::K_TIMER, createStatement<Kind::Timer>);
-    Runtime::registerHandler(Stmt::K_CONTAINER_OPTION, createStatement<Kind::ContainerOption>);
-    Runtime::registerHandler(Stmt::K_IMAGE, createStatement<Kind::Image>);
-    Runtime::registerHandler(Stmt::K_COMMAND_TARGET_IS, commandTargetIs);
-    Runtime::registerHandler(Stmt::K_PARENT, parentStatement);
-    Runtime::registerHandler(Stmt::K_DELETE, deleteStatement);
+    t.add(Stmt::K_BUTTON, createStatement<Kind::Button>);
+    t.add(Stmt::K_EDIT, createStatement<Kind::Edit>);
+    t.add(Stmt::K_MEMO, createStatement<Kind::Memo>);
+    t.add(Stmt::K_COMBO, createStatement<Kind::Combo>);
+    t.add(Stmt::K_ALPHA, createStatement<Kind::Alpha>);
+    t.add(Stmt::K_FORM, createStatement<Kind::Form>);
+    t.add(Stmt::K_LIST, createStatement<Kind::List>);
+    t.add(Stmt::K_PICTURE, createStatement<Kind::Picture>);
+    t.add(Stmt::K_CHECK, createStatement<Kind::Check>);
+    t.add(Stmt::K_OPTION, createStatement<Kind::Option>);
+    t.add(Stmt::K_MAIN_MENU, createStatement<Kind::MainMenu>);
+    t.add(Stmt::K_SUB_MENU, createStatement<Kind::SubMenu>);
+    t.add(Stmt::K_SOUND, createStatement<Kind::Sound>);
+    t.add(Stmt::K_MOVIE, createStatement<Kind::Movie>);
+    t.add(Stmt::K_TRACK_BAR, createStatement<Kind::TrackBar>);
+    t.add(Stmt::K_OPEN_DIALOG, createStatement<Kind::OpenDialog>);
+    t.add(Stmt::K_SAVE_DIALOG, createStatement<Kind::SaveDialog>);
+    t.add(Stmt::K_SCROLL_BAR, createStatement<Kind::ScrollBar>);
+    t.add(Stmt::K_PROGRESS_BAR, createStatement<Kind::ProgressBar>);
+    t.add(Stmt::K_SPIN, createStatement<Kind::Spin>);
+    t.add(Stmt::K_GRID, createStatement<Kind::Grid>);
+    t.add(Stmt::K_CONTAINER, createStatement<Kind::Container>);
+    t.add(Stmt::K_DLIST, createStatement<Kind::DList>);
+    t.add(Stmt::K_TIMER, createStatement<Kind::Timer>);
+    t.add(Stmt::K_CONTAINER_OPTION, createStatement<Kind::ContainerOption>);
+    t.add(Stmt::K_IMAGE, createStatement<Kind::Image>);
+    t.add(Stmt::K_COMMAND_TARGET_IS, commandTargetIs);
+    t.add(Stmt::K_PARENT, parentStatement);
+    t.add(Stmt::K_DELETE, deleteStatement);
 }
 
 }  // namespace zx

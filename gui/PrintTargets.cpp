@@ -99,10 +99,10 @@ bool readFromControl(Runtime& rt, std::string& out)
 
 }  // namespace
 
-void registerPrintTargetStatements()
+void registerPrintTargetStatements(StatementTable& t)
 {
-    Runtime::registerHandler(Stmt::K_PRINT_TARGET_IS, printTargetIs);
-    Runtime::registerHandler(Stmt::K_INPUT_SOURCE_IS, inputSourceIs);
+    t.add(Stmt::K_PRINT_TARGET_IS, printTargetIs);
+    t.add(Stmt::K_INPUT_SOURCE_IS, inputSourceIs);
 }
 
 void connectPrintTargets(Runtime& rt, GuiFrontend& frontend)

@@ -10,8 +10,6 @@
 
 namespace zx {
 
-namespace {
-
 bool guiNumber(Runtime& rt, SystemVariable v, double& out)
 {
     GuiState& s = guiState(rt);
@@ -63,20 +61,6 @@ bool guiString(Runtime& rt, SystemVariable v, std::string& out)
     const int c = s.frontend->takeTypedCharacter();
     out = c < 0 ? std::string() : std::string(1, static_cast<char>(c));
     return true;
-}
-
-}  // namespace
-
-void registerSystemValues(Runtime& rt)
-{
-    auto number = std::move(rt.extraSystemNumber);
-    rt.extraSystemNumber = [&rt, number = std::move(number)](SystemVariable v, double& out) {
-        return guiNumber(rt, v, out) || (number && number(v, out));
-    };
-    auto string = std::move(rt.extraSystemString);
-    rt.extraSystemString = [&rt, string = std::move(string)](SystemVariable v, std::string& out) {
-        return guiString(rt, v, out) || (string && string(v, out));
-    };
 }
 
 }  // namespace zx

@@ -248,28 +248,28 @@ void caretPosition(Runtime& rt, LineInfo& line)
 
 }  // namespace
 
-void registerTextStatements()
+void registerTextStatements(StatementTable& t)
 {
-    Runtime::registerHandler(Stmt::K_CAPTION, caption);
-    Runtime::registerHandler(Stmt::K_TEXT, textStatement);
-    Runtime::registerHandler(Stmt::K_COLOR, colorStatement);
-    Runtime::registerHandler(Stmt::K_HINT, hint);
-    Runtime::registerHandler(Stmt::K_HINT_HIDE, hintHide);
-    Runtime::registerHandler(Stmt::K_CURSOR_DEFAULT, cursorStatement<-1>);
-    Runtime::registerHandler(Stmt::K_CURSOR_ARROW, cursorStatement<Qt::ArrowCursor>);
-    Runtime::registerHandler(Stmt::K_CURSOR_CROSS, cursorStatement<Qt::CrossCursor>);
-    Runtime::registerHandler(Stmt::K_CURSOR_BEAM, cursorStatement<Qt::IBeamCursor>);
-    Runtime::registerHandler(Stmt::K_CURSOR_POINT, cursorStatement<Qt::PointingHandCursor>);
-    Runtime::registerHandler(Stmt::K_CURSOR_HELP, cursorStatement<Qt::WhatsThisCursor>);
-    Runtime::registerHandler(Stmt::K_CURSOR_HOURGLASS, cursorStatement<Qt::WaitCursor>);
-    Runtime::registerHandler(Stmt::K_CURSOR_NOPARKING, cursorStatement<Qt::ForbiddenCursor>);
-    Runtime::registerHandler(Stmt::K_CURSOR_HIDE, cursorStatement<Qt::BlankCursor>);
-    Runtime::registerHandler(Stmt::K_SECRET_ON, secret<true>);
-    Runtime::registerHandler(Stmt::K_SECRET_OFF, secret<false>);
-    Runtime::registerHandler(Stmt::K_MARK_ON, mark<true>);
-    Runtime::registerHandler(Stmt::K_MARK_OFF, mark<false>);
-    Runtime::registerHandler(Stmt::K_SELECT_TEXT, selectText);
-    Runtime::registerHandler(Stmt::K_CARET_POSITION, caretPosition);
+    t.add(Stmt::K_CAPTION, caption);
+    t.add(Stmt::K_TEXT, textStatement);
+    t.add(Stmt::K_COLOR, colorStatement);
+    t.add(Stmt::K_HINT, hint);
+    t.add(Stmt::K_HINT_HIDE, hintHide);
+    t.add(Stmt::K_CURSOR_DEFAULT, cursorStatement<-1>);
+    t.add(Stmt::K_CURSOR_ARROW, cursorStatement<Qt::ArrowCursor>);
+    t.add(Stmt::K_CURSOR_CROSS, cursorStatement<Qt::CrossCursor>);
+    t.add(Stmt::K_CURSOR_BEAM, cursorStatement<Qt::IBeamCursor>);
+    t.add(Stmt::K_CURSOR_POINT, cursorStatement<Qt::PointingHandCursor>);
+    t.add(Stmt::K_CURSOR_HELP, cursorStatement<Qt::WhatsThisCursor>);
+    t.add(Stmt::K_CURSOR_HOURGLASS, cursorStatement<Qt::WaitCursor>);
+    t.add(Stmt::K_CURSOR_NOPARKING, cursorStatement<Qt::ForbiddenCursor>);
+    t.add(Stmt::K_CURSOR_HIDE, cursorStatement<Qt::BlankCursor>);
+    t.add(Stmt::K_SECRET_ON, secret<true>);
+    t.add(Stmt::K_SECRET_OFF, secret<false>);
+    t.add(Stmt::K_MARK_ON, mark<true>);
+    t.add(Stmt::K_MARK_OFF, mark<false>);
+    t.add(Stmt::K_SELECT_TEXT, selectText);
+    t.add(Stmt::K_CARET_POSITION, caretPosition);
 }
 
 }  // namespace zx

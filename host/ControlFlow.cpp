@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "host/Bundle.h"
-#include "host/CoreStatements.h"
+#include "host/CoreModules.h"
 #include "host/Frontend.h"
 #include "host/Runtime.h"
 #include "host/Text.h"
@@ -397,29 +397,29 @@ void chainStatement(Runtime& rt, LineInfo& line)
 
 }  // namespace
 
-void registerControlFlowStatements()
+void registerControlFlowStatements(StatementTable& t)
 {
-    Runtime::registerHandler(Stmt::K_GOTO, gotoStatement);
-    Runtime::registerHandler(Stmt::K_GOSUB, gosubStatement);
-    Runtime::registerHandler(Stmt::K_RETURN, returnStatement);
-    Runtime::registerHandler(Stmt::K_IF, ifStatement);
-    Runtime::registerHandler(Stmt::K_ELSE, elseStatement);
-    Runtime::registerHandler(Stmt::K_FOR, forStatement);
-    Runtime::registerHandler(Stmt::K_NEXT, nextStatement);
-    Runtime::registerHandler(Stmt::K_EXIT_FOR, exitFor);
-    Runtime::registerHandler(Stmt::K_WHILE, whileStatement);
-    Runtime::registerHandler(Stmt::K_END_WHILE, endWhile);
-    Runtime::registerHandler(Stmt::K_EXIT_WHILE, exitWhile);
-    Runtime::registerHandler(Stmt::K_UNTIL, untilStatement);
-    Runtime::registerHandler(Stmt::K_EXIT_REPEAT, exitRepeat);
-    Runtime::registerHandler(Stmt::K_SELECT, selectStatement);
-    Runtime::registerHandler(Stmt::K_CASE, caseStatement);
-    Runtime::registerHandler(Stmt::K_STOP, stopStatement);
-    Runtime::registerHandler(Stmt::K_END, endStatement);
-    Runtime::registerHandler(Stmt::K_TERMINATE, terminateStatement);
-    Runtime::registerHandler(Stmt::K_WAIT, waitStatement);
-    Runtime::registerHandler(Stmt::K_DISPLAY, displayStatement);
-    Runtime::registerHandler(Stmt::K_CHAIN, chainStatement);
+    t.add(Stmt::K_GOTO, gotoStatement);
+    t.add(Stmt::K_GOSUB, gosubStatement);
+    t.add(Stmt::K_RETURN, returnStatement);
+    t.add(Stmt::K_IF, ifStatement);
+    t.add(Stmt::K_ELSE, elseStatement);
+    t.add(Stmt::K_FOR, forStatement);
+    t.add(Stmt::K_NEXT, nextStatement);
+    t.add(Stmt::K_EXIT_FOR, exitFor);
+    t.add(Stmt::K_WHILE, whileStatement);
+    t.add(Stmt::K_END_WHILE, endWhile);
+    t.add(Stmt::K_EXIT_WHILE, exitWhile);
+    t.add(Stmt::K_UNTIL, untilStatement);
+    t.add(Stmt::K_EXIT_REPEAT, exitRepeat);
+    t.add(Stmt::K_SELECT, selectStatement);
+    t.add(Stmt::K_CASE, caseStatement);
+    t.add(Stmt::K_STOP, stopStatement);
+    t.add(Stmt::K_END, endStatement);
+    t.add(Stmt::K_TERMINATE, terminateStatement);
+    t.add(Stmt::K_WAIT, waitStatement);
+    t.add(Stmt::K_DISPLAY, displayStatement);
+    t.add(Stmt::K_CHAIN, chainStatement);
 }
 
 }  // namespace zx

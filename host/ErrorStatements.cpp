@@ -1,6 +1,6 @@
 // ON_ERROR_GOTO, OFF_ERROR_GOTO, ERROR_ENGLISH, ERROR_FRENCH, TRACE_ON,
 // TRACE_OFF and LABEL.
-#include "host/CoreStatements.h"
+#include "host/CoreModules.h"
 
 #include "host/Runtime.h"
 
@@ -76,15 +76,15 @@ void label(Runtime& rt, LineInfo& line)
 
 }  // namespace
 
-void registerErrorStatements()
+void registerErrorStatements(StatementTable& t)
 {
-    Runtime::registerHandler(Stmt::K_ON_ERROR_GOTO, onErrorGoto);
-    Runtime::registerHandler(Stmt::K_OFF_ERROR_GOTO, offErrorGoto);
-    Runtime::registerHandler(Stmt::K_ERROR_ENGLISH, errorEnglish);
-    Runtime::registerHandler(Stmt::K_ERROR_FRENCH, errorFrench);
-    Runtime::registerHandler(Stmt::K_TRACE_ON, traceOn);
-    Runtime::registerHandler(Stmt::K_TRACE_OFF, traceOff);
-    Runtime::registerHandler(Stmt::K_LABEL, label);
+    t.add(Stmt::K_ON_ERROR_GOTO, onErrorGoto);
+    t.add(Stmt::K_OFF_ERROR_GOTO, offErrorGoto);
+    t.add(Stmt::K_ERROR_ENGLISH, errorEnglish);
+    t.add(Stmt::K_ERROR_FRENCH, errorFrench);
+    t.add(Stmt::K_TRACE_ON, traceOn);
+    t.add(Stmt::K_TRACE_OFF, traceOff);
+    t.add(Stmt::K_LABEL, label);
 }
 
 }  // namespace zx

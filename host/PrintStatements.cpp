@@ -2,7 +2,7 @@
 // and MESSAGE.
 #include <vector>
 
-#include "host/CoreStatements.h"
+#include "host/CoreModules.h"
 #include "host/Frontend.h"
 #include "host/Runtime.h"
 #include "host/Text.h"
@@ -208,21 +208,21 @@ void message(Runtime& rt, LineInfo& line)
 
 }  // namespace
 
-void registerPrintStatements()
+void registerPrintStatements(StatementTable& t)
 {
     using IO = Runtime::InputOptions;
-    Runtime::registerHandler(Stmt::K_PRINT, print);
-    Runtime::registerHandler(Stmt::K_PRINT_LOCATE, printLocate);
-    Runtime::registerHandler(Stmt::K_PRINT_X_LOCATE, printXLocate);
-    Runtime::registerHandler(Stmt::K_PRINT_Y_LOCATE, printYLocate);
-    Runtime::registerHandler(Stmt::K_INPUT, input);
-    Runtime::registerHandler(Stmt::K_INPUT_MARK_ON, setInputOption<&IO::mark, true>);
-    Runtime::registerHandler(Stmt::K_INPUT_MARK_OFF, setInputOption<&IO::mark, false>);
-    Runtime::registerHandler(Stmt::K_INPUT_REDO_ON, setInputOption<&IO::redo, true>);
-    Runtime::registerHandler(Stmt::K_INPUT_REDO_OFF, setInputOption<&IO::redo, false>);
-    Runtime::registerHandler(Stmt::K_INPUT_VISIBLE_ON, setInputOption<&IO::visible, true>);
-    Runtime::registerHandler(Stmt::K_INPUT_VISIBLE_OFF, setInputOption<&IO::visible, false>);
-    Runtime::registerHandler(Stmt::K_MESSAGE, message);
+    t.add(Stmt::K_PRINT, print);
+    t.add(Stmt::K_PRINT_LOCATE, printLocate);
+    t.add(Stmt::K_PRINT_X_LOCATE, printXLocate);
+    t.add(Stmt::K_PRINT_Y_LOCATE, printYLocate);
+    t.add(Stmt::K_INPUT, input);
+    t.add(Stmt::K_INPUT_MARK_ON, setInputOption<&IO::mark, true>);
+    t.add(Stmt::K_INPUT_MARK_OFF, setInputOption<&IO::mark, false>);
+    t.add(Stmt::K_INPUT_REDO_ON, setInputOption<&IO::redo, true>);
+    t.add(Stmt::K_INPUT_REDO_OFF, setInputOption<&IO::redo, false>);
+    t.add(Stmt::K_INPUT_VISIBLE_ON, setInputOption<&IO::visible, true>);
+    t.add(Stmt::K_INPUT_VISIBLE_OFF, setInputOption<&IO::visible, false>);
+    t.add(Stmt::K_MESSAGE, message);
 }
 
 }  // namespace zx

@@ -9,43 +9,26 @@
 #include "host/HostFunctions.h"
 #include "host/StructureChecks.h"
 #include "host/Text.h"
-#include "io/FileStatements.h"
 #include "values/Evaluator.h"
 #include "values/VariableStore.h"
 
 namespace zx {
-
-namespace {
-
-// Filled at start-up, before any program runs.
-std::array<StatementHandler, kStatementCount> handlers{};
-
-std::array<StatementHandler, kStatementCount>& handlerTable() { return handlers; }
-
-}  // namespace
-
-void registerCoreStatements();
 
 Runtime::Runtime(Frontend& fe)
     : frontend(fe), store_(std::make_unique<VariableStore>()),
       evaluator_(std::make_unique<Evaluator>(*store_, *this))
 {
     store_->attachHost(this);
-    registerCoreStatements();
     registerHostFunctions(*this);
-    registerFileFunctions(*this);
 }
 
 Runtime::~Runtime() = default;
 
-void Runtime::registerHandler(Stmt stmt, StatementHandler handler)
+void Runtime::install(std::unique_ptr<Module> module)
 {
-    handlerTable()[static_cast<size_t>(stmt)] = handler;
-}
-
-StatementHandler Runtime::handlerFor(Stmt stmt)
-{
-    return handlerTable()[static_cast<size_t>(stmt)];
+    module->addStatements(statements_);
+    module->addFunctions(*this);
+    modules_.push_back(std::move(module));
 }
 
 // ---- program sources -------------------------------------------------------
@@ -131,7 +114,7 @@ void Runtime::buildProgramLines()
 
 void Runtime::Init_Analyseur_De_Ligne()
 {
-    for (auto& hook : resetHooks) hook(*this);
+    for (auto& module : modules_) module->resetForRun(*this);
     currentLine = 0;
     lineCache_.clear();
     programLineInfo_.assign(programLines.size(), nullptr);
@@ -429,7 +412,8 @@ bool Runtime::systemNumber(SystemVariable v, double& out)
     default:
         break;
     }
-    if (extraSystemNumber && extraSystemNumber(v, out)) return true;
+    for (auto& module : modules_)
+        if (module->systemNumber(*this, v, out)) return true;
     switch (v) {
     case SystemVariable::NUMBER_SPRITES:
     case SystemVariable::NUMBER_3D_OBJECTS:
@@ -456,8 +440,11 @@ bool Runtime::systemString(SystemVariable v, std::string& out)
         out = messageText;
         return true;
     default:
-        return extraSystemString && extraSystemString(v, out);
+        break;
     }
+    for (auto& module : modules_)
+        if (module->systemString(*this, v, out)) return true;
+    return false;
 }
 
 }  // namespace zx

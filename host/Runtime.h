@@ -16,6 +16,7 @@
 #include "host/ErrorState.h"
 #include "host/Labels.h"
 #include "host/LineInfo.h"
+#include "host/Module.h"
 #include "host/Statements.h"
 #include "host/Trace.h"
 #include "values/EvalHost.h"
@@ -28,8 +29,6 @@ class Evaluator;
 class Frontend;
 class Runtime;
 class VariableStore;
-
-using StatementHandler = void (*)(Runtime&, LineInfo&);
 
 // State that a subsystem (objects, files, devices ...) keeps per runtime.
 struct RuntimeExtension {
@@ -59,9 +58,8 @@ public:
     // ---- run driver -------------------------------------------------------
     void runProgram();
     void runLoop();
-    // Reset of all run-time state before a run; subsystems add their own parts.
+    // Reset of all run-time state before a run; each module resets its own.
     void Init_Analyseur_De_Ligne();
-    std::vector<std::function<void(Runtime&)>> resetHooks;
 
     int currentLine = 0;
     int lastLine = -1;
@@ -90,9 +88,10 @@ public:
     // Source line number of the current line (0 when there is none).
     int currentSourceLine() const;
 
-    // ---- statements -------------------------------------------------------
-    static void registerHandler(Stmt stmt, StatementHandler handler);
-    static StatementHandler handlerFor(Stmt stmt);
+    // ---- modules and statements ------------------------------------------------
+    // Adds a statement family: its handlers, functions and system variables.
+    void install(std::unique_ptr<Module> module);
+    StatementHandler handlerFor(Stmt stmt) const { return statements_.find(stmt); }
 
     // Evaluates argument slot `slot` (0-based) of `line`, compiling it once.
     bool numericArg(LineInfo& line, int slot, double& out)
@@ -159,9 +158,6 @@ public:
     int messageLanguage() const override { return errors.messageLanguage; }
     bool systemNumber(SystemVariable v, double& out) override;
     bool systemString(SystemVariable v, std::string& out) override;
-    // Other subsystems answer the system variables they own.
-    std::function<bool(SystemVariable, double&)> extraSystemNumber;
-    std::function<bool(SystemVariable, std::string&)> extraSystemString;
 
     Frontend& frontend;
 
@@ -178,6 +174,8 @@ private:
     void splitAndAppend(std::string text, int sourceLine);
     void prepareLine(LineInfo& info);
 
+    StatementTable statements_;
+    std::vector<std::unique_ptr<Module>> modules_;
     std::unique_ptr<VariableStore> store_;
     std::unique_ptr<Evaluator> evaluator_;
     std::unordered_map<std::string, std::unique_ptr<LineInfo>> lineCache_;

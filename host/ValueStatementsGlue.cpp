@@ -1,5 +1,5 @@
 // Assignment, DIM, DATA, READ and RESTORE: the statements that store values.
-#include "host/CoreStatements.h"
+#include "host/CoreModules.h"
 #include "host/Runtime.h"
 #include "host/Text.h"
 #include "values/Evaluator.h"
@@ -149,13 +149,13 @@ void dataLine(Runtime&, LineInfo&) {}
 
 }  // namespace
 
-void registerValueStatements()
+void registerValueStatements(StatementTable& t)
 {
-    Runtime::registerHandler(Stmt::None, assignment);
-    Runtime::registerHandler(Stmt::K_DIM, dim);
-    Runtime::registerHandler(Stmt::K_READ, read);
-    Runtime::registerHandler(Stmt::K_RESTORE, restore);
-    Runtime::registerHandler(Stmt::K_DATA, dataLine);
+    t.add(Stmt::None, assignment);
+    t.add(Stmt::K_DIM, dim);
+    t.add(Stmt::K_READ, read);
+    t.add(Stmt::K_RESTORE, restore);
+    t.add(Stmt::K_DATA, dataLine);
 }
 
 }  // namespace zx

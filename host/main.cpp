@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/ModuleList.h"
 #include "gui/GuiFrontend.h"
-#include "gui/GuiStatements.h"
 #include "gui/MainWindow.h"
 #include "host/Bundle.h"
 #include "host/CommandLine.h"
@@ -89,7 +89,7 @@ int main(int argc, char** argv)
 
     zx::GuiFrontend frontend(cl.headless);
     zx::Runtime runtime(frontend);
-    zx::registerGuiStatements(runtime, frontend);
+    zx::installModules(runtime, &frontend);
     runtime.headless = cl.headless;
     runtime.programArguments.push_back(exe);
     runtime.programArguments.insert(runtime.programArguments.end(), cl.programArgs.begin(), cl.programArgs.end());

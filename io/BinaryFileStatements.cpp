@@ -245,18 +245,18 @@ void fileBinBlockWrite(Runtime& rt, LineInfo& line)
 
 }  // namespace
 
-void registerBinaryFileStatements()
+void registerBinaryFileStatements(StatementTable& t)
 {
-    Runtime::registerHandler(Stmt::K_FILEBIN_OPEN_READ, fileBinOpenRead);
-    Runtime::registerHandler(Stmt::K_FILEBIN_OPEN_WRITE, fileBinOpenWrite);
-    Runtime::registerHandler(Stmt::K_FILEBIN_CLOSE, fileBinClose);
-    Runtime::registerHandler(Stmt::K_FILEBIN_READ, fileBinRead);
-    Runtime::registerHandler(Stmt::K_FILEBIN_WRITE, fileBinWrite);
-    Runtime::registerHandler(Stmt::K_FILEBIN_POSITION, fileBinPosition);
-    Runtime::registerHandler(Stmt::K_FILEBIN_HEXA_READ, fileBinHexaRead);
-    Runtime::registerHandler(Stmt::K_FILEBIN_HEXA_WRITE, fileBinHexaWrite);
-    Runtime::registerHandler(Stmt::K_FILEBIN_BLOCK_READ, fileBinBlockRead);
-    Runtime::registerHandler(Stmt::K_FILEBIN_BLOCK_WRITE, fileBinBlockWrite);
+    t.add(Stmt::K_FILEBIN_OPEN_READ, fileBinOpenRead);
+    t.add(Stmt::K_FILEBIN_OPEN_WRITE, fileBinOpenWrite);
+    t.add(Stmt::K_FILEBIN_CLOSE, fileBinClose);
+    t.add(Stmt::K_FILEBIN_READ, fileBinRead);
+    t.add(Stmt::K_FILEBIN_WRITE, fileBinWrite);
+    t.add(Stmt::K_FILEBIN_POSITION, fileBinPosition);
+    t.add(Stmt::K_FILEBIN_HEXA_READ, fileBinHexaRead);
+    t.add(Stmt::K_FILEBIN_HEXA_WRITE, fileBinHexaWrite);
+    t.add(Stmt::K_FILEBIN_BLOCK_READ, fileBinBlockRead);
+    t.add(Stmt::K_FILEBIN_BLOCK_WRITE, fileBinBlockWrite);
 }
 
 }  // namespace zx

@@ -1,4 +1,4 @@
-// Functions and system variables of the file subsystem, and its registration.
+// The file module: its functions, system variables and reset before a run.
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -58,10 +58,19 @@ void defineFunctions(Runtime& rt)
     });
 }
 
-void chainSystemVariables(Runtime& rt)
-{
-    auto previous = std::move(rt.extraSystemString);
-    rt.extraSystemString = [&rt, previous = std::move(previous)](SystemVariable v, std::string& out) {
+// The file family: text and binary files, directories and their listing.
+class FileModule : public Module {
+public:
+    const char* name() const override { return "files"; }
+    void addStatements(StatementTable& t) override
+    {
+        registerTextFileStatements(t);
+        registerBinaryFileStatements(t);
+        registerFileSystemStatements(t);
+    }
+    void addFunctions(Runtime& rt) override { defineFunctions(rt); }
+    bool systemString(Runtime& rt, SystemVariable v, std::string& out) override
+    {
         switch (v) {
         case SystemVariable::DIR_CURRENT_S:
             out = currentDirectory();
@@ -73,29 +82,15 @@ void chainSystemVariables(Runtime& rt)
             out = rt.extension<FileTables>().listing.following();
             return true;
         default:
-            return previous && previous(v, out);
+            return false;
         }
-    };
-}
+    }
+    // Files left open by the previous run are closed.
+    void resetForRun(Runtime& rt) override { rt.extension<FileTables>().reset(); }
+};
 
 }  // namespace
 
-void registerFileStatements()
-{
-    static const bool once = [] {
-        registerTextFileStatements();
-        registerBinaryFileStatements();
-        registerFileSystemStatements();
-        return true;
-    }();
-    (void)once;
-}
-
-void registerFileFunctions(Runtime& rt)
-{
-    defineFunctions(rt);
-    chainSystemVariables(rt);
-    rt.resetHooks.push_back([](Runtime& r) { r.extension<FileTables>().reset(); });
-}
+std::unique_ptr<Module> makeFileModule() { return std::make_unique<FileModule>(); }
 
 }  // namespace zx

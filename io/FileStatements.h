@@ -1,20 +1,18 @@
 #pragma once
-// The file subsystem's entry points: statement handlers (once per process)
-// and, per runtime, its functions, system variables and reset at each run.
+// The file family as a module: text and binary files and directories, their
+// functions (FILE_EOF, FILEBIN_POS, FILEBIN_SIZE, FILE_EXISTS, DIR_EXISTS),
+// the system variables DIR_CURRENT$, FILE_FIND_FIRST$, FILE_FIND_NEXT$, and
+// the closing of files left open by the previous run.
+#include <memory>
+
+#include "host/Module.h"
 
 namespace zx {
 
-class Runtime;
+std::unique_ptr<Module> makeFileModule();
 
-void registerTextFileStatements();
-void registerBinaryFileStatements();
-void registerFileSystemStatements();
-// Registers all of the above once.
-void registerFileStatements();
-
-// FILE_EOF, FILEBIN_POS, FILEBIN_SIZE, FILE_EXISTS, DIR_EXISTS, the system
-// variables DIR_CURRENT$, FILE_FIND_FIRST$, FILE_FIND_NEXT$, and the closing
-// of files left open by the previous run.
-void registerFileFunctions(Runtime& rt);
+void registerTextFileStatements(StatementTable& t);
+void registerBinaryFileStatements(StatementTable& t);
+void registerFileSystemStatements(StatementTable& t);
 
 }  // namespace zx

@@ -64,15 +64,15 @@ void fileFindClose(Runtime& rt, LineInfo&) { rt.extension<FileTables>().listing.
 
 }  // namespace
 
-void registerFileSystemStatements()
+void registerFileSystemStatements(StatementTable& t)
 {
-    Runtime::registerHandler(Stmt::K_FILE_RENAME, fileRename);
-    Runtime::registerHandler(Stmt::K_FILE_DELETE, fileDelete);
-    Runtime::registerHandler(Stmt::K_DIR_MAKE, dirMake);
-    Runtime::registerHandler(Stmt::K_DIR_CHANGE, dirChange);
-    Runtime::registerHandler(Stmt::K_DIR_REMOVE, dirRemove);
-    Runtime::registerHandler(Stmt::K_RMDIR, dirRemove);
-    Runtime::registerHandler(Stmt::K_FILE_FIND_CLOSE, fileFindClose);
+    t.add(Stmt::K_FILE_RENAME, fileRename);
+    t.add(Stmt::K_FILE_DELETE, fileDelete);
+    t.add(Stmt::K_DIR_MAKE, dirMake);
+    t.add(Stmt::K_DIR_CHANGE, dirChange);
+    t.add(Stmt::K_DIR_REMOVE, dirRemove);
+    t.add(Stmt::K_RMDIR, dirRemove);
+    t.add(Stmt::K_FILE_FIND_CLOSE, fileFindClose);
 }
 
 }  // namespace zx

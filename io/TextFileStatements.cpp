@@ -153,18 +153,18 @@ void fileReadBuf(Runtime& rt, LineInfo& line)
 
 }  // namespace
 
-void registerTextFileStatements()
+void registerTextFileStatements(StatementTable& t)
 {
-    Runtime::registerHandler(Stmt::K_FILE_OPEN_READ, fileOpenRead);
-    Runtime::registerHandler(Stmt::K_FILE_OPEN_WRITE, fileOpenWrite);
-    Runtime::registerHandler(Stmt::K_FILE_OPEN_APPEND, fileOpenAppend);
-    Runtime::registerHandler(Stmt::K_FILE_CLOSE, fileClose);
-    Runtime::registerHandler(Stmt::K_FILE_WRITE, fileWrite<false>);
-    Runtime::registerHandler(Stmt::K_FILE_WRITELN, fileWrite<true>);
-    Runtime::registerHandler(Stmt::K_FILE_WRITEBUF, fileWriteBuf);
-    Runtime::registerHandler(Stmt::K_FILE_READ, fileRead<false>);
-    Runtime::registerHandler(Stmt::K_FILE_READLN, fileRead<true>);
-    Runtime::registerHandler(Stmt::K_FILE_READBUF, fileReadBuf);
+    t.add(Stmt::K_FILE_OPEN_READ, fileOpenRead);
+    t.add(Stmt::K_FILE_OPEN_WRITE, fileOpenWrite);
+    t.add(Stmt::K_FILE_OPEN_APPEND, fileOpenAppend);
+    t.add(Stmt::K_FILE_CLOSE, fileClose);
+    t.add(Stmt::K_FILE_WRITE, fileWrite<false>);
+    t.add(Stmt::K_FILE_WRITELN, fileWrite<true>);
+    t.add(Stmt::K_FILE_WRITEBUF, fileWriteBuf);
+    t.add(Stmt::K_FILE_READ, fileRead<false>);
+    t.add(Stmt::K_FILE_READLN, fileRead<true>);
+    t.add(Stmt::K_FILE_READBUF, fileReadBuf);
 }
 
 }  // namespace zx

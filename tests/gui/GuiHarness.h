@@ -9,6 +9,7 @@
 
 #include "gui/GuiFrontend.h"
 #include "gui/GuiState.h"
+#include "app/ModuleList.h"
 #include "gui/GuiStatements.h"
 #include "gui/MainWindow.h"
 #include "host/Runtime.h"
@@ -25,7 +26,7 @@ public:
 
     GuiRun()
     {
-        registerGuiStatements(rt, frontend);
+        installModules(rt, &frontend);
         frontend.printCapture = &printed;
         rt.sendToEditor = [this](const std::string& text) {
             if (!text.empty() && text[0] != '-') errors.push_back(text);

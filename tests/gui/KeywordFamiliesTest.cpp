@@ -21,7 +21,7 @@ TEST(KeywordFamilies, EachFamilyIsWholeOrAbsent)
     std::map<Family, Count> families;
     for (const Keyword& k : allKeywords()) {
         Count& c = families[k.family];
-        if (Runtime::handlerFor(k.stmt)) ++c.handled;
+        if (run.rt.handlerFor(k.stmt)) ++c.handled;
         else c.missing += std::string(k.text) + " ";
     }
     const std::map<Family, bool> built = {

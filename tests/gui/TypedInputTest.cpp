@@ -15,7 +15,7 @@ struct TypedRun {
 
     TypedRun()
     {
-        registerGuiStatements(rt, frontend);
+        installModules(rt, &frontend);
         frontend.printCapture = &printed;
         rt.sendToEditor = [this](const std::string& t) { errors.push_back(t); };
     }

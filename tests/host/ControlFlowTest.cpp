@@ -108,6 +108,7 @@ TEST(ControlFlow, StopAnsweredNoIsError61)
     test::RecordingFrontend frontend;
     frontend.answerYes = false;
     Runtime rt(frontend);
+    installModules(rt, nullptr);
     std::vector<std::string> sent;
     rt.sendToEditor = [&](const std::string& t) { sent.push_back(t); };
     rt.loadSource("PRINT 1\nSTOP\nPRINT 2");

@@ -52,6 +52,7 @@ TEST(ErrorReporting, EditorModeSendsLineAndText)
 {
     test::RecordingFrontend frontend;
     Runtime rt(frontend);
+    installModules(rt, nullptr);
     std::vector<std::string> sent;
     rt.sendToEditor = [&](const std::string& t) { sent.push_back(t); };
     rt.loadSource("PRINT 1\r\nWAIT 0");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ModuleList.h"
 #include "host/Frontend.h"
 #include "host/Runtime.h"
 
@@ -66,6 +67,7 @@ struct ProgramRun {
 
     explicit ProgramRun(const std::string& source, std::vector<std::string> typed = {})
     {
+        installModules(runtime, nullptr);
         frontend.typedLines.assign(typed.begin(), typed.end());
         runtime.standAlone = true;
         runtime.loadSource(source);

@@ -1,0 +1,24 @@
+// The one list of the runtime's modules. A new statement family is a folder
+// with its module, its keywords marked with the family in host/Keywords.def,
+// and one line here.
+#include "app/ModuleList.h"
+
+#include "gui/GuiStatements.h"
+#include "host/CoreModules.h"
+#include "host/Runtime.h"
+#include "io/FileStatements.h"
+
+namespace zx {
+
+void installModules(Runtime& rt, GuiFrontend* gui)
+{
+    rt.install(makeControlModule());
+    rt.install(makeErrorModule());
+    rt.install(makeValueModule());
+    rt.install(makePrintModule());
+    rt.install(makeFileModule());
+    if (!gui) return;
+    rt.install(makeObjectModule(*gui));
+}
+
+}  // namespace zx
