@@ -41,7 +41,7 @@ public:
     explicit GuiState(Runtime& rt);
     ~GuiState() override;
 
-    // Connects the state to the Qt front end; done once by registerGuiStatements.
+    // Connects the state to the Qt front end; done once when the object module is installed.
     void attach(GuiFrontend& frontend);
 
     Runtime& rt;
