@@ -1,7 +1,7 @@
 #include "host/StructureChecks.h"
 
 #include <charconv>
-#include <functional>
+#include <vector>
 
 #include "host/Text.h"
 
@@ -10,7 +10,7 @@ namespace zx {
 namespace {
 
 using Lines = std::vector<std::string>;
-using Test = std::function<bool(const std::string&)>;
+using Test = bool (*)(const std::string&);
 
 // Upper-cased, trimmed lines; lines shorter than the check's minimum become empty.
 Lines normalise(const Lines& programLines, size_t minLength)
@@ -33,25 +33,33 @@ int count(const Lines& lines, const Test& is)
     return n;
 }
 
-// Finds the partner of the opener at `opener`; calls `atDepthZero` for every
-// other line met at depth 0 before it. Returns the partner index or 0.
-int findPartner(const Lines& lines, size_t opener, const Test& isOpener, const Test& isCloser,
-                const std::function<bool(size_t)>& atDepthZero = {})
+// Pairs every opener with its closer in one pass: a closer belongs to the
+// innermost opener still open, which is the partner a scan from each opener
+// with a depth counter finds. `open(i)` makes the entry of the opener at i and
+// returns its number; `close(e, j)` gives entry e its partner j; `inside(e, k)`
+// sees every other line k met while entry e is the innermost open block.
+// Openers left open keep the partner 0 ("not found").
+template <class IsOpener, class IsCloser, class Open, class Close, class Inside>
+void pairBlocks(const Lines& lines, IsOpener isOpener, IsCloser isCloser, Open open, Close close,
+                Inside inside)
 {
-    int depth = 0;
-    for (size_t i = opener + 1; i < lines.size(); ++i) {
+    std::vector<size_t> openEntries;
+    for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& l = lines[i];
         if (l.empty()) continue;
-        if (isOpener(l)) ++depth;
-        else if (isCloser(l)) {
-            if (depth == 0) return static_cast<int>(i);
-            --depth;
-        } else if (depth == 0 && atDepthZero && !atDepthZero(i)) {
-            return -1;  // the callback stopped the scan with an error
+        if (isOpener(l)) {
+            openEntries.push_back(open(i));
+        } else if (isCloser(l)) {
+            if (openEntries.empty()) continue;
+            close(openEntries.back(), static_cast<int>(i));
+            openEntries.pop_back();
+        } else if (!openEntries.empty()) {
+            inside(openEntries.back(), i);
         }
     }
-    return 0;
 }
+
+void noInside(size_t, size_t) {}
 
 bool equals(const std::string& l, const char* s) { return l == s; }
 
@@ -66,16 +74,16 @@ int checkIf(const Lines& program, BlockTables& t)
     if (ifs > endIfs) return 6;
     if (elses > ifs) return 7;
     if (elses > endIfs) return 8;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty() || !isIf(lines[i])) continue;
-        IfEntry e;
-        e.ifLine = static_cast<int>(i);
-        e.endIfLine = findPartner(lines, i, isIf, isEndIf, [&](size_t k) {
-            if (isElse(lines[k])) e.elseLine = static_cast<int>(k);
-            return true;
+    pairBlocks(
+        lines, isIf, isEndIf,
+        [&](size_t i) {
+            t.ifs.push_back({static_cast<int>(i), 0, 0});
+            return t.ifs.size() - 1;
+        },
+        [&](size_t e, int j) { t.ifs[e].endIfLine = j; },
+        [&](size_t e, size_t k) {
+            if (isElse(lines[k])) t.ifs[e].elseLine = static_cast<int>(k);  // the last ELSE wins
         });
-        t.ifs.push_back(e);
-    }
     return 0;
 }
 
@@ -87,13 +95,13 @@ int checkFor(const Lines& program, BlockTables& t)
     int fors = count(lines, isFor), nexts = count(lines, isNext);
     if (nexts > fors) return 9;
     if (fors > nexts) return 10;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty() || !isFor(lines[i])) continue;
-        ForEntry e;
-        e.forLine = static_cast<int>(i);
-        e.nextLine = findPartner(lines, i, isFor, isNext);
-        t.fors.push_back(std::move(e));
-    }
+    pairBlocks(
+        lines, isFor, isNext,
+        [&](size_t i) {
+            t.fors.emplace_back().forLine = static_cast<int>(i);
+            return t.fors.size() - 1;
+        },
+        [&](size_t e, int j) { t.fors[e].nextLine = j; }, noInside);
     return 0;
 }
 
@@ -105,10 +113,13 @@ int checkWhile(const Lines& program, BlockTables& t)
     int opens = count(lines, isWhile), ends = count(lines, isEnd);
     if (ends > opens) return 12;
     if (opens > ends) return 13;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty() || !isWhile(lines[i])) continue;
-        t.whiles.push_back({static_cast<int>(i), findPartner(lines, i, isWhile, isEnd)});
-    }
+    pairBlocks(
+        lines, isWhile, isEnd,
+        [&](size_t i) {
+            t.whiles.push_back({static_cast<int>(i), 0});
+            return t.whiles.size() - 1;
+        },
+        [&](size_t e, int j) { t.whiles[e].endWhileLine = j; }, noInside);
     return 0;
 }
 
@@ -117,14 +128,15 @@ int checkRepeat(const Lines& program, BlockTables& t)
     Lines lines = normalise(program, 4);
     Test isRepeat = [](const std::string& l) { return equals(l, "REPEAT"); };
     Test isUntil = [](const std::string& l) { return startsWith(l, "UNTIL "); };
-    int repeats = 0, untils = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty()) continue;
-        if (isUntil(lines[i])) ++untils;
-        if (!isRepeat(lines[i])) continue;
-        ++repeats;
-        t.repeats.push_back({static_cast<int>(i), findPartner(lines, i, isRepeat, isUntil)});
-    }
+    int untils = count(lines, isUntil);
+    pairBlocks(
+        lines, isRepeat, isUntil,
+        [&](size_t i) {
+            t.repeats.push_back({static_cast<int>(i), 0});
+            return t.repeats.size() - 1;
+        },
+        [&](size_t e, int j) { t.repeats[e].untilLine = j; }, noInside);
+    const int repeats = static_cast<int>(t.repeats.size());
     if (untils > repeats) return 16;
     if (repeats > untils) return 17;
     return 0;
@@ -149,25 +161,35 @@ int checkSelect(const Lines& program, BlockTables& t)
     int opens = count(lines, isSelect), ends = count(lines, isEnd);
     if (ends > opens) return 18;
     if (opens > ends) return 19;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty() || !isSelect(lines[i])) continue;
-        SelectEntry e;
-        e.selectLine = static_cast<int>(i);
-        int error = 0;
-        int partner = findPartner(lines, i, isSelect, isEnd, [&](size_t k) {
-            if (!isCase(lines[k])) return true;
+    // The first faulty CASE of each SELECT; the SELECT met first reports it,
+    // as when each SELECT's cases are checked in turn.
+    std::vector<int> caseError;
+    pairBlocks(
+        lines, isSelect, isEnd,
+        [&](size_t i) {
+            t.selects.emplace_back().selectLine = static_cast<int>(i);
+            caseError.push_back(0);
+            return t.selects.size() - 1;
+        },
+        [&](size_t e, int j) { t.selects[e].endSelectLine = j; },
+        [&](size_t e, size_t k) {
+            if (caseError[e] || !isCase(lines[k])) return;
+            SelectEntry& entry = t.selects[e];
             int32_t v;
-            if (!parseCaseValue(std::string_view(lines[k]).substr(5), v)) { error = 22; return false; }
-            for (int32_t earlier : e.caseValues)
-                if (earlier == v) { error = 23; return false; }
-            e.caseLines.push_back(static_cast<int>(k));
-            e.caseValues.push_back(v);
-            return true;
+            if (!parseCaseValue(std::string_view(lines[k]).substr(5), v)) {
+                caseError[e] = 22;
+                return;
+            }
+            for (int32_t earlier : entry.caseValues)
+                if (earlier == v) {
+                    caseError[e] = 23;
+                    return;
+                }
+            entry.caseLines.push_back(static_cast<int>(k));
+            entry.caseValues.push_back(v);
         });
+    for (int error : caseError)
         if (error) return error;
-        e.endSelectLine = partner;
-        t.selects.push_back(std::move(e));
-    }
     return 0;
 }
 

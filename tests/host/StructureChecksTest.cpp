@@ -33,6 +33,9 @@ TEST(StructureChecks, EveryStructureErrorInOrder)
         {lines({"SELECT A", "CASE 2", "SELECT B", "CASE 2", "END_SELECT", "END_SELECT"}), 0},
         {lines({"SELECT A", "CASE -3", "CASE +4", "END_SELECT"}), 0},
         {lines({"END_IF", "NEXT I"}), 5},                       // the IF check runs first
+        // The outer SELECT's cases are checked before those of a SELECT inside it.
+        {lines({"SELECT A", "CASE 1", "SELECT B", "CASE X", "END_SELECT", "CASE 1", "END_SELECT"}), 23},
+        {lines({"SELECT A", "CASE X", "SELECT B", "CASE 1", "CASE 1", "END_SELECT", "END_SELECT"}), 22},
     };
     for (const Case& c : cases) {
         BlockTables t;
@@ -60,6 +63,37 @@ TEST(StructureChecks, PartnersAreFoundByDepth)
     EXPECT_EQ(t.caseAtLine[9], 1);
     ASSERT_EQ(t.fors.size(), 1u);
     EXPECT_EQ(t.fors[0].nextLine, 0);  // NEXT before FOR: no partner
+}
+
+TEST(StructureChecks, OpenersWithoutPartnerKeepZero)
+{
+    BlockTables t;
+    // Counts balance, pairs do not: the END_IF before any IF belongs to none.
+    ASSERT_EQ(runStructureChecks(lines({"END_IF", "IF A", "WHILE B", "END_WHILE", "UNTIL C", "REPEAT"}), t), 0);
+    ASSERT_EQ(t.ifs.size(), 1u);
+    EXPECT_EQ(t.ifs[0].endIfLine, 0);
+    EXPECT_EQ(t.whiles[0].endWhileLine, 3);
+    EXPECT_EQ(t.repeats[0].untilLine, 0);
+}
+
+TEST(StructureChecks, DeepNestingPairsEveryLevel)
+{
+    // 50,000 nested IF blocks, each with an ELSE before its inner block.
+    const int depth = 50000;
+    std::vector<std::string> program;
+    for (int i = 0; i < depth; ++i) {
+        program.push_back("IF A");
+        program.push_back("ELSE");
+    }
+    for (int i = 0; i < depth; ++i) program.push_back("END_IF");
+    BlockTables t;
+    ASSERT_EQ(runStructureChecks(program, t), 0);
+    ASSERT_EQ(t.ifs.size(), static_cast<size_t>(depth));
+    for (int i : {0, 1, depth / 2, depth - 1}) {
+        EXPECT_EQ(t.ifs[i].ifLine, 2 * i);
+        EXPECT_EQ(t.ifs[i].elseLine, 2 * i + 1);
+        EXPECT_EQ(t.ifs[i].endIfLine, 3 * depth - 1 - i);
+    }
 }
 
 }  // namespace
