@@ -63,53 +63,74 @@ void stripComments(std::vector<std::string>& sourceLines, std::string_view marke
     }
 }
 
-bool splitLine(std::string& line, std::string& remainder)
+size_t findStatementColon(std::string_view line, std::string& upper)
 {
-    if (line.empty() || line.find(':') == std::string::npos) return false;
-    std::string upper = toUpperAscii(line);
+    upper.clear();
     bool quoted = false;
-    for (size_t i = 0; i + 1 < upper.size(); ++i) {
-        char& c = upper[i];
-        if (c == '"') { quoted = !quoted; continue; }
-        if (quoted) { c = ' '; continue; }
-        if (c != ':') continue;
-        std::string_view before(upper.data(), i);
-        if (before.find("REM ") != std::string_view::npos) return false;
-        size_t split = i;
-        size_t then = before.find(" THEN ");
-        if (then != std::string_view::npos) {
-            // One-line IF with several statements: make it a block IF.
-            line.replace(then + 1, 4, ":   ");
-            line += ":END_IF";
-            split = then + 1;
-        }
-        remainder = line.substr(split + 1);
-        line.resize(split);
-        return true;
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+        char c = line[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c == '"') quoted = !quoted;
+        else if (quoted) c = ' ';
+        else if (c == ':') return i;
+        upper.push_back(c);
     }
-    return false;
+    return std::string_view::npos;
 }
 
+bool splitLine(std::string& line, std::string& remainder)
+{
+    std::string upper;
+    const size_t colon = findStatementColon(line, upper);
+    if (colon == std::string_view::npos || upper.find("REM ") != std::string::npos) return false;
+    size_t split = colon;
+    size_t then = upper.find(" THEN ");
+    if (then != std::string::npos) {
+        // One-line IF with several statements: make it a block IF.
+        line.replace(then + 1, 4, ":   ");
+        line += ":END_IF";
+        split = then + 1;
+    }
+    remainder = line.substr(split + 1);
+    line.resize(split);
+    return true;
+}
 void Runtime::buildProgramLines()
 {
     programLines.clear();
     lineNumbers.clear();
+    std::string upper;  // scratch of findStatementColon
+    std::string owned;  // the rest of a line rewritten after a one-line IF
     for (size_t i = 0; i < sourceLines.size(); ++i) {
-        std::string text = sourceLines[i];
         const int sourceLine = static_cast<int>(i) + 1;
+        // Pieces are cut off a view of the line, so that each keeps only its
+        // own characters and no copy of what follows it.
+        std::string_view text = sourceLines[i];
         while (!text.empty()) {
-            text = trim(text);
-            std::string remainder;
-            bool split = splitLine(text, remainder);
-            if (split) text = trim(text);
+            text = trimView(text);
+            size_t colon = findStatementColon(text, upper);
+            if (colon != std::string_view::npos && upper.find("REM ") != std::string::npos)
+                colon = std::string_view::npos;
             lineNumbers.push_back(sourceLine);
-            programLines.push_back(std::move(text));
-            if (!split) break;
-            text = std::move(remainder);
+            if (colon == std::string_view::npos) {
+                programLines.emplace_back(text);
+                break;
+            }
+            size_t then = upper.find(" THEN ");
+            if (then == std::string::npos) {
+                programLines.emplace_back(trimView(text.substr(0, colon)));
+                text.remove_prefix(colon + 1);
+                continue;
+            }
+            // One-line IF with several statements: IF ...: a: b: END_IF.
+            programLines.emplace_back(trimView(text.substr(0, then + 1)));
+            std::string rest(text.substr(then + 5));
+            rest += ":END_IF";
+            owned = std::move(rest);
+            text = owned;
         }
     }
 }
-
 // ---- run driver --------------------------------------------------------------
 
 void Runtime::Init_Analyseur_De_Ligne()

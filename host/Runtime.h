@@ -192,5 +192,9 @@ void stripComments(std::vector<std::string>& sourceLines, std::string_view marke
 // Cuts `line` at its first statement-separating colon; returns true and the
 // remainder when it split. One-line IF ... THEN a: b becomes IF ...: a: b: END_IF.
 bool splitLine(std::string& line, std::string& remainder);
+// The first statement-separating colon of `line` (outside quotes, not its last
+// character), or npos; `upper` receives the text before it, upper-cased, with
+// quoted characters blanked.
+size_t findStatementColon(std::string_view line, std::string& upper);
 
 }  // namespace zx
