@@ -49,6 +49,9 @@ public:
     std::function<void()> afterMessages;
     // Prints on a print target other than FORM0; false leaves the text to FORM0.
     std::function<bool(const std::string& text, bool stayOnLine)> printToTarget;
+    // Takes back `text`, the last thing printed (on the same line) on a print
+    // target other than FORM0; false leaves it to FORM0.
+    std::function<bool(const std::string& text)> unprintFromTarget;
     // Reads INPUT from an edit box or combo box; false when FORM0 is the source.
     std::function<bool(std::string& out)> readFromInputSource;
     // Whether INPUT now reads a control rather than keys typed into FORM0.
@@ -74,6 +77,8 @@ private:
     bool stdoutLineOpen_ = false;
     int pumping_ = 0;
     void pumpOnce(QEventLoop::ProcessEventsFlags flags, int maxMs);
+    // Takes back the echo of a typed character.
+    void unprint(const std::string& text);
 };
 
 // Latin-1 bytes to a Qt string and back.

@@ -48,5 +48,26 @@ TEST(TypedInput, KeysTypedIntoTheWindowAreTheEntry)
     }
 }
 
+TEST(TypedInput, BackspaceCorrectsTheEntryAndItsEcho)
+{
+    struct Case { const char* keys; const char* printed; };
+    const std::vector<Case> cases = {
+        {"12\b3", "13\n13\n"},
+        {"\b\b7", "7\n7\n"},      // nothing to remove at an empty entry
+        {"45\b\b\b6", "6\n6\n"},
+    };
+    for (const Case& c : cases) {
+        TypedRun r;
+        r.run("DIM N%\nINPUT N%\nPRINT N%", QString::fromLatin1(c.keys));
+        EXPECT_EQ(r.printed, c.printed) << c.keys;
+        EXPECT_TRUE(r.errors.empty()) << c.keys << ": " << (r.errors.empty() ? "" : r.errors[0]);
+    }
+    // The window shows the corrected entry exactly as if typed without the slip.
+    TypedRun corrected, direct;
+    corrected.run("DIM S$\nINPUT S$", "AW\bB");
+    direct.run("DIM S$\nINPUT S$", "AB");
+    EXPECT_EQ(corrected.frontend.mainWindow().surface().image(), direct.frontend.mainWindow().surface().image());
+}
+
 }  // namespace
 }  // namespace zx::test
