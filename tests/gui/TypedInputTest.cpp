@@ -1,36 +1,10 @@
 // INPUT reading keys typed into FORM0, as a user types them.
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "GuiHarness.h"
 
 namespace zx::test {
 namespace {
-
-struct TypedRun {
-    GuiFrontend frontend{false};
-    Runtime rt{frontend};
-    std::string printed;
-    std::vector<std::string> errors;
-
-    TypedRun()
-    {
-        registerGuiStatements(rt, frontend);
-        frontend.printCapture = &printed;
-        rt.sendToEditor = [this](const std::string& t) { errors.push_back(t); };
-    }
-    // Types `keys` (then Enter) into FORM0 once the program waits for them.
-    void run(const std::string& source, const QString& keys)
-    {
-        MainWindow& window = frontend.mainWindow();
-        QTimer::singleShot(50, &window, [&window, keys] {
-            QTest::keyClicks(&window, keys);
-            QTest::keyClick(&window, Qt::Key_Return);
-        });
-        rt.loadSource(source);
-        rt.runProgram();
-    }
-};
 
 TEST(TypedInput, KeysTypedIntoTheWindowAreTheEntry)
 {
