@@ -141,7 +141,9 @@ bool GuiFrontend::readTypedLine(std::string& out, bool echo)
     for (;;) {
         while (typed_.empty()) {
             if (!main_->isVisible()) return false;
+            waitingForKeys_ = true;
             pumpOnce(QEventLoop::WaitForMoreEvents, 50);
+            waitingForKeys_ = false;
         }
         const char c = typed_.front();
         typed_.erase(0, 1);

@@ -33,6 +33,8 @@ public:
     double printX() const override { return printX_; }
     double printY() const override { return printY_; }
     bool readTypedLine(std::string& out, bool echo) override;
+    // True while INPUT waits for keys typed into FORM0.
+    bool waitingForKeys() const { return waitingForKeys_; }
     void messageBox(const std::string& text) override;
     int messageDialog(DialogKind kind, bool yesNo, const std::string& text) override;
     bool inputDialog(const std::string& caption, const std::string& prompt, const std::string& defaultText,
@@ -75,6 +77,7 @@ private:
     double printX_ = 0, printY_ = 0;
     std::string typed_;  // characters typed into FORM0 and not taken yet
     bool stdoutLineOpen_ = false;
+    bool waitingForKeys_ = false;
     int pumping_ = 0;
     void pumpOnce(QEventLoop::ProcessEventsFlags flags, int maxMs);
     // Takes back the echo of a typed character.

@@ -66,6 +66,12 @@ Geometry defaultGeometry(Kind k)
     }
 }
 
+QWidget* withCheckStyle(QAbstractButton* box)
+{
+    box->setStyle(checkControlStyle());
+    return box;
+}
+
 QWidget* makeControl(GuiState& state, Kind kind, QWidget* parent, GuiObject& o)
 {
     switch (kind) {
@@ -92,13 +98,8 @@ QWidget* makeControl(GuiState& state, Kind kind, QWidget* parent, GuiObject& o)
         picture->setBackground(Qt::white);
         return picture;
     }
-    case Kind::Check:
-    case Kind::Option: {
-        QAbstractButton* box = kind == Kind::Check ? static_cast<QAbstractButton*>(new QCheckBox(parent))
-                                                   : new QRadioButton(parent);
-        box->setStyle(checkControlStyle());
-        return box;
-    }
+    case Kind::Check: return withCheckStyle(new QCheckBox(parent));
+    case Kind::Option: return withCheckStyle(new QRadioButton(parent));
     case Kind::Movie: {
         auto* video = new QVideoWidget(parent);
         auto* player = new QMediaPlayer(video);

@@ -88,11 +88,11 @@ bool unprintFromTarget(Runtime& rt, const std::string& text)
     GuiState& s = guiState(rt);
     GuiObject* o = printTargetObject(s);
     if (!o) return false;
-    SurfaceView* view = o->rec.kind == Kind::Form || o->rec.kind == Kind::Picture ? s.surfaceOf(s.targets.print) : nullptr;
-    if (view) {
+    const bool surface = o->rec.kind == Kind::Form || o->rec.kind == Kind::Picture;
+    if (SurfaceView* view = surface ? s.surfaceOf(s.targets.print) : nullptr) {
         Frontend& fe = rt.frontend;
-        fe.setPrintPosition(view->eraseTextBefore(fromLatin1(text), fe.printX(), static_cast<int>(std::lround(fe.printY()))),
-                            fe.printY());
+        const int y = static_cast<int>(std::lround(fe.printY()));
+        fe.setPrintPosition(view->eraseTextBefore(fromLatin1(text), fe.printX(), y), fe.printY());
     }
     // Text targets got the text as an item or a whole text of its own: it stays.
     return true;

@@ -84,10 +84,15 @@ struct TypedRun {
     void run(const std::string& source, const QString& keys)
     {
         MainWindow& window = frontend.mainWindow();
-        QTimer::singleShot(50, &window, [&window, keys] {
+        QTimer typist;
+        typist.setInterval(5);
+        QObject::connect(&typist, &QTimer::timeout, &window, [this, &window, &typist, keys] {
+            if (!frontend.waitingForKeys()) return;
+            typist.stop();
             QTest::keyClicks(&window, keys);
             QTest::keyClick(&window, Qt::Key_Return);
         });
+        typist.start();
         rt.loadSource(source);
         rt.runProgram();
     }

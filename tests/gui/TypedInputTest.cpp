@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GuiHarness.h"
+#include "gui/SurfaceView.h"
 
 namespace zx::test {
 namespace {
@@ -36,11 +37,20 @@ TEST(TypedInput, BackspaceCorrectsTheEntryAndItsEcho)
         EXPECT_EQ(r.printed, c.printed) << c.keys;
         EXPECT_TRUE(r.errors.empty()) << c.keys << ": " << (r.errors.empty() ? "" : r.errors[0]);
     }
-    // The window shows the corrected entry exactly as if typed without the slip.
-    TypedRun corrected, direct;
-    corrected.run("DIM S$\nINPUT S$", "AW\bB");
-    direct.run("DIM S$\nINPUT S$", "AB");
-    EXPECT_EQ(corrected.frontend.mainWindow().surface().image(), direct.frontend.mainWindow().surface().image());
+    // The window shows the corrected entry exactly as if typed without the
+    // slip: FORM0, or a form that is the print target.
+    for (const char* target : {"", "FORM 2\nPRINT_TARGET_IS 2\n"}) {
+        TypedRun corrected, direct;
+        const std::string program = std::string(target) + "DIM S$\nPRINT \"Name\";\nINPUT S$";
+        corrected.run(program, "AW\bB");
+        direct.run(program, "AB");
+        EXPECT_EQ(corrected.printed, "NameAB\n");
+        const bool form0 = *target == 0;
+        GuiState& a = corrected.rt.extension<GuiState>();
+        GuiState& b = direct.rt.extension<GuiState>();
+        const QImage& shown = a.surfaceOf(form0 ? 0 : 2)->surface().image();
+        EXPECT_EQ(shown, b.surfaceOf(form0 ? 0 : 2)->surface().image()) << target;
+    }
 }
 
 }  // namespace
