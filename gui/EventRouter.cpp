@@ -60,6 +60,9 @@ void EventRouter::watch(int n, GuiObject& object)
         watchWidget(form->client(), n, true);
     } else if (w) {
         watchWidget(w, n, mouse);
+        // The mouse over a control is the control's, whether or not it uses
+        // it: nothing reaches the window behind (its click, its mouse values).
+        w->setAttribute(Qt::WA_NoMousePropagation);
         if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) watchWidget(area->viewport(), n, mouse);
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
             watchWidget(spin->findChild<QLineEdit*>(), n, mouse);

@@ -6,9 +6,24 @@
 
 namespace zx {
 
+QFont defaultControlFont()
+{
+    return QFont(QStringLiteral("Liberation Sans"), 8);
+}
+
 FormWindow::FormWindow(QWidget* parent) : QWidget(parent), client_(new SurfaceView(this, true))
 {
     client_->setGeometry(rect());
+    setFont(defaultControlFont());
+    setCaption(QString());
+}
+
+void FormWindow::setCaption(const QString& text)
+{
+    caption_ = text;
+    // The window system puts the executable's name in a title that is wholly
+    // empty; a blank one shows as the empty caption it is.
+    setWindowTitle(text.isEmpty() ? QStringLiteral(" ") : text);
 }
 
 QMenuBar* FormWindow::menuBar() const { return menuBar_.data(); }

@@ -2,6 +2,7 @@
 // A top-level window of the program (FORM0 or a FORM): an optional menu bar
 // above a client area that shows the window's drawing surface and holds its
 // controls.
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,6 +16,10 @@ namespace zx {
 // nor over its controls that have no hint of their own.
 inline constexpr const char* kHintHiddenProperty = "zxHintHidden";
 
+// The default font of the controls on a window: the face and size their
+// default sizes are made for.
+QFont defaultControlFont();
+
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +30,10 @@ public:
     DrawingSurface& surface() { return client_->surface(); }
     // Draws `text` at (x, y) on the surface; returns its width in pixels.
     int drawText(const QString& text, int x, int y) { return client_->drawText(text, x, y); }
+
+    // The program's caption, shown in the title bar.
+    void setCaption(const QString& text);
+    const QString& caption() const { return caption_; }
 
     QMenuBar* menuBar() const;
     void setMenuBar(QMenuBar* bar);
@@ -40,6 +49,7 @@ private:
     void layoutChildren();
 
     SurfaceView* client_;
+    QString caption_;
     QPointer<QMenuBar> menuBar_;
 };
 

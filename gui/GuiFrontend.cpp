@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "gui/MainWindow.h"
+#include "gui/SurfaceView.h"
 #include "host/Text.h"
 
 namespace zx {
@@ -140,16 +141,33 @@ bool GuiFrontend::readTypedLine(std::string& out, bool echo)
     for (;;) {
         while (typed_.empty()) {
             if (!main_->isVisible()) return false;
+            waitingForKeys_ = true;
             pumpOnce(QEventLoop::WaitForMoreEvents, 50);
+            waitingForKeys_ = false;
         }
         const char c = typed_.front();
         typed_.erase(0, 1);
         if (c == '\r') break;
+        if (c == '\b') {
+            // Backspace takes back the last character of the entry and its echo.
+            if (!out.empty()) {
+                if (echo) unprint(out.substr(out.size() - 1));
+                out.pop_back();
+            }
+            continue;
+        }
         out.push_back(c);
         if (echo) imprime(std::string(1, c), true);
     }
     imprime(std::string(), false);
     return true;
+}
+
+void GuiFrontend::unprint(const std::string& text)
+{
+    if (printCapture && printCapture->ends_with(text)) printCapture->resize(printCapture->size() - text.size());
+    if (unprintFromTarget && unprintFromTarget(text)) return;
+    printX_ = main_->client()->eraseTextBefore(fromLatin1(text), printX_, static_cast<int>(std::lround(printY_)));
 }
 
 void GuiFrontend::messageBox(const std::string& text)

@@ -33,6 +33,8 @@ public:
     double printX() const override { return printX_; }
     double printY() const override { return printY_; }
     bool readTypedLine(std::string& out, bool echo) override;
+    // True while INPUT waits for keys typed into FORM0.
+    bool waitingForKeys() const { return waitingForKeys_; }
     void messageBox(const std::string& text) override;
     int messageDialog(DialogKind kind, bool yesNo, const std::string& text) override;
     bool inputDialog(const std::string& caption, const std::string& prompt, const std::string& defaultText,
@@ -49,6 +51,9 @@ public:
     std::function<void()> afterMessages;
     // Prints on a print target other than FORM0; false leaves the text to FORM0.
     std::function<bool(const std::string& text, bool stayOnLine)> printToTarget;
+    // Takes back `text`, the last thing printed (on the same line) on a print
+    // target other than FORM0; false leaves it to FORM0.
+    std::function<bool(const std::string& text)> unprintFromTarget;
     // Reads INPUT from an edit box or combo box; false when FORM0 is the source.
     std::function<bool(std::string& out)> readFromInputSource;
     // Whether INPUT now reads a control rather than keys typed into FORM0.
@@ -72,8 +77,11 @@ private:
     double printX_ = 0, printY_ = 0;
     std::string typed_;  // characters typed into FORM0 and not taken yet
     bool stdoutLineOpen_ = false;
+    bool waitingForKeys_ = false;
     int pumping_ = 0;
     void pumpOnce(QEventLoop::ProcessEventsFlags flags, int maxMs);
+    // Takes back the echo of a typed character.
+    void unprint(const std::string& text);
 };
 
 // Latin-1 bytes to a Qt string and back.

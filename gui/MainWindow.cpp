@@ -9,7 +9,7 @@ namespace zx {
 
 MainWindow::MainWindow(QWidget* parent) : FormWindow(parent)
 {
-    setWindowTitle(QString::fromLatin1(kMainCaption));
+    setCaption(QString::fromLatin1(kMainCaption));
     setFocusPolicy(Qt::StrongFocus);
     defaultFlags_ = windowFlags();
     resetForRun();
@@ -24,12 +24,12 @@ void MainWindow::resetForRun()
         if (visible) show();
     }
     setGeometry(0, 0, 600, 480);
-    setWindowTitle(QString::fromLatin1(kMainCaption));
+    setCaption(QString::fromLatin1(kMainCaption));
     setToolTip(QString());
     setProperty(kHintHiddenProperty, QVariant());
     unsetCursor();
     setEnabled(true);
-    setFont(QFont());
+    setFont(defaultControlFont());
     surface() = DrawingSurface();
     surface().ensureSize(QSize(600, 480));
     surface().clear();
@@ -49,6 +49,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     if (!onCharacter) return;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         onCharacter('\r');
+        return;
+    }
+    if (event->key() == Qt::Key_Backspace) {
+        onCharacter('\b');
         return;
     }
     const QByteArray latin1 = event->text().toLatin1();

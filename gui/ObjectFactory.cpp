@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QMediaPlayer>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -23,6 +22,7 @@
 #include <QVideoWidget>
 #include <climits>
 
+#include "gui/ControlStyle.h"
 #include "gui/EventRouter.h"
 #include "gui/FormWindow.h"
 #include "gui/GridWidget.h"
@@ -33,26 +33,6 @@
 namespace zx {
 
 namespace {
-
-// Widgets that keep their clicks instead of passing them to the window
-// behind (Qt lets labels and group boxes ignore them).
-template <class W>
-class Clickable : public W {
-public:
-    using W::W;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        W::mousePressEvent(e);
-        e->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        W::mouseReleaseEvent(e);
-        e->accept();
-    }
-};
 
 struct Geometry {
     int left, top, width, height;
@@ -86,10 +66,21 @@ Geometry defaultGeometry(Kind k)
     }
 }
 
+QWidget* withCheckStyle(QAbstractButton* box)
+{
+    box->setStyle(checkControlStyle());
+    return box;
+}
+
 QWidget* makeControl(GuiState& state, Kind kind, QWidget* parent, GuiObject& o)
 {
     switch (kind) {
-    case Kind::Button: return new QPushButton(parent);
+    case Kind::Button: {
+        // Enter clicks a focused button, as Space does.
+        auto* button = new QPushButton(parent);
+        button->setAutoDefault(true);
+        return button;
+    }
     case Kind::Edit: return new QLineEdit(parent);
     case Kind::Memo: return new QPlainTextEdit(parent);
     case Kind::Combo: {
@@ -98,7 +89,7 @@ QWidget* makeControl(GuiState& state, Kind kind, QWidget* parent, GuiObject& o)
         combo->setInsertPolicy(QComboBox::NoInsert);
         return combo;
     }
-    case Kind::Alpha: return new Clickable<QLabel>(parent);
+    case Kind::Alpha: return new QLabel(parent);
     case Kind::List: return new QListWidget(parent);
     case Kind::Picture: {
         auto* picture = new SurfaceView(parent, false);
@@ -107,8 +98,8 @@ QWidget* makeControl(GuiState& state, Kind kind, QWidget* parent, GuiObject& o)
         picture->setBackground(Qt::white);
         return picture;
     }
-    case Kind::Check: return new QCheckBox(parent);
-    case Kind::Option: return new QRadioButton(parent);
+    case Kind::Check: return withCheckStyle(new QCheckBox(parent));
+    case Kind::Option: return withCheckStyle(new QRadioButton(parent));
     case Kind::Movie: {
         auto* video = new QVideoWidget(parent);
         auto* player = new QMediaPlayer(video);
@@ -120,6 +111,7 @@ QWidget* makeControl(GuiState& state, Kind kind, QWidget* parent, GuiObject& o)
         auto* slider = new QSlider(Qt::Horizontal, parent);
         slider->setRange(0, 10);
         slider->setTickPosition(QSlider::TicksBelow);
+        slider->setPageStep(2);  // a click beside the handle moves it by this much
         return slider;
     }
     case Kind::ScrollBar: return new QScrollBar(Qt::Horizontal, parent);
@@ -137,7 +129,7 @@ QWidget* makeControl(GuiState& state, Kind kind, QWidget* parent, GuiObject& o)
     }
     case Kind::Grid: return new GridWidget(parent);
     case Kind::Container:
-    case Kind::ContainerOption: return new Clickable<QGroupBox>(parent);
+    case Kind::ContainerOption: return new QGroupBox(parent);
     default: (void)state; return nullptr;
     }
 }

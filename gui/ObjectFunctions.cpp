@@ -159,7 +159,7 @@ QString captionOf(GuiState& s, int n, GuiObject& o)
     QWidget* w = s.widgetOf(n);
     switch (kindOf(n, o)) {
     case Kind::None:
-    case Kind::Form: return w->windowTitle();
+    case Kind::Form: return static_cast<FormWindow*>(w)->caption();
     case Kind::Alpha: return static_cast<QLabel*>(w)->text();
     case Kind::SubMenu: return static_cast<QAction*>(o.element.data())->text();
     case Kind::Container:

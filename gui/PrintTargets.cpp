@@ -52,11 +52,17 @@ void printOnSurface(Runtime& rt, SurfaceView* view, const std::string& text, boo
     else fe.setPrintPosition(0, fe.printY() + 14);
 }
 
+// The print target when it is not FORM0.
+GuiObject* printTargetObject(GuiState& s)
+{
+    return s.targets.print == 0 ? nullptr : s.objects.find(s.targets.print);
+}
+
 bool printToTarget(Runtime& rt, const std::string& text, bool stayOnLine)
 {
     GuiState& s = guiState(rt);
     const int n = s.targets.print;
-    GuiObject* o = n == 0 ? nullptr : s.objects.find(n);
+    GuiObject* o = printTargetObject(s);
     if (!o) return false;
     switch (o->rec.kind) {
     case Kind::Form:
@@ -75,6 +81,21 @@ bool printToTarget(Runtime& rt, const std::string& text, bool stayOnLine)
         // A 3D scene prints through its own layer.
         return true;
     }
+}
+
+bool unprintFromTarget(Runtime& rt, const std::string& text)
+{
+    GuiState& s = guiState(rt);
+    GuiObject* o = printTargetObject(s);
+    if (!o) return false;
+    const bool surface = o->rec.kind == Kind::Form || o->rec.kind == Kind::Picture;
+    if (SurfaceView* view = surface ? s.surfaceOf(s.targets.print) : nullptr) {
+        Frontend& fe = rt.frontend;
+        const int y = static_cast<int>(std::lround(fe.printY()));
+        fe.setPrintPosition(view->eraseTextBefore(fromLatin1(text), fe.printX(), y), fe.printY());
+    }
+    // Text targets got the text as an item or a whole text of its own: it stays.
+    return true;
 }
 
 bool readFromControl(Runtime& rt, std::string& out)
@@ -110,6 +131,7 @@ void connectPrintTargets(Runtime& rt, GuiFrontend& frontend)
     frontend.printToTarget = [&rt](const std::string& text, bool stayOnLine) {
         return printToTarget(rt, text, stayOnLine);
     };
+    frontend.unprintFromTarget = [&rt](const std::string& text) { return unprintFromTarget(rt, text); };
     frontend.readFromInputSource = [&rt](std::string& out) { return readFromControl(rt, out); };
     frontend.inputSourceIsControl = [&rt] {
         const Kind k = guiState(rt).targets.inputKind;

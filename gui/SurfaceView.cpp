@@ -1,7 +1,9 @@
 #include "gui/SurfaceView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace zx {
 
@@ -26,6 +28,20 @@ int SurfaceView::drawText(const QString& text, int x, int y)
     p.drawText(x, y + metrics.ascent(), text);
     update();
     return width;
+}
+
+double SurfaceView::eraseTextBefore(const QString& text, double xEnd, int y)
+{
+    QFontMetrics metrics(surface_.font);
+    const int width = metrics.horizontalAdvance(text);
+    const double x = xEnd - width;
+    if (surface_.image().isNull()) return x;
+    // drawText painted the text's cell in the brush colour behind the glyphs.
+    QPainter p(&surface_.image());
+    p.fillRect(QRect(static_cast<int>(std::lround(x)), y, width, metrics.height()), surface_.brushColor);
+    p.end();
+    update();
+    return x;
 }
 
 void SurfaceView::setBackground(const QColor& c)
@@ -55,5 +71,7 @@ void SurfaceView::resizeEvent(QResizeEvent*)
 
 void SurfaceView::mousePressEvent(QMouseEvent* e) { e->accept(); }
 void SurfaceView::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+void SurfaceView::keyPressEvent(QKeyEvent* e) { e->accept(); }
+void SurfaceView::keyReleaseEvent(QKeyEvent* e) { e->accept(); }
 
 }  // namespace zx

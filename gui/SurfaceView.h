@@ -17,6 +17,9 @@ public:
     DrawingSurface& surface() { return surface_; }
     // Draws `text` at (x, y) with the surface's font and colours; returns its width.
     int drawText(const QString& text, int x, int y);
+    // Erases `text` drawn by drawText with its right end at xEnd (the print
+    // position after it); returns where it began.
+    double eraseTextBefore(const QString& text, double xEnd, int y);
     // Repaints after the surface changed.
     void refresh() { update(); }
 
@@ -33,6 +36,10 @@ protected:
     // Clicks stay with this widget instead of reaching the window behind it.
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // Keys that a control on the window ignores end here: they belong to the
+    // control, not to the window's key notifications or typed characters.
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     DrawingSurface surface_;

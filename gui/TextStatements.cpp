@@ -52,10 +52,10 @@ void caption(Runtime& rt, LineInfo& line)
     QWidget* w = guiState(rt).widgetOf(n);
     switch (n == 0 ? Kind::None : o->rec.kind) {
     case Kind::None:
-        w->setWindowTitle(q);
+        static_cast<FormWindow*>(w)->setCaption(q);
         if (!rt.standAlone) rt.Send_To_Editor("-3/" + text);
         break;
-    case Kind::Form: w->setWindowTitle(q); break;
+    case Kind::Form: static_cast<FormWindow*>(w)->setCaption(q); break;
     case Kind::Alpha: static_cast<QLabel*>(w)->setText(q); break;
     case Kind::SubMenu: static_cast<QAction*>(o->element.data())->setText(q); break;
     case Kind::Container:
@@ -73,6 +73,8 @@ void textStatement(Runtime& rt, LineInfo& line)
     if (!o) return;
     if (o->rec.kind == Kind::Edit) static_cast<QLineEdit*>(o->widget.data())->setText(fromLatin1(text));
     else static_cast<QComboBox*>(o->widget.data())->setEditText(fromLatin1(text));
+    // A text longer than the box shows its start.
+    lineEditOf(o->widget)->setCursorPosition(0);
 }
 
 void colorStatement(Runtime& rt, LineInfo& line)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -164,6 +165,58 @@ TEST(Events, KeysOnAControlAndTypedCharacters)
     QTest::keyClick(r.widget(0), Qt::Key_W);
     EXPECT_EQ(r.number("SCANCODE"), 87);
     EXPECT_EQ(r.number("SCANCODE"), 0);
+}
+
+TEST(Events, KeysAFocusedControlIgnoresStayWithIt)
+{
+    GuiRun r;
+    r.run("EDIT 1\nCOMBO 2\nFORM 3\nCOMMAND_TARGET_IS 3\nEDIT 4\nDIM N, F\nLABEL K\nLABEL FK\n"
+          "ON_KEY_DOWN 0,K\nON_KEY_UP 0,K\nON_KEY_DOWN 3,FK\nEND\nK:\nN=N+1\nRETURN\nFK:\nF=F+1\nRETURN");
+    ASSERT_TRUE(r.errors.empty()) << r.errors[0];
+    const Qt::Key ignored[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_F2, Qt::Key_Return,
+                               Qt::Key_Escape, Qt::Key_Shift, Qt::Key_Control};
+    for (int n : {1, 2, 4}) {
+        r.widget(n)->setFocus();
+        for (Qt::Key key : ignored) QTest::keyClick(r.widget(n), key);
+    }
+    r.settle();
+    EXPECT_EQ(r.number("N"), 0);
+    EXPECT_EQ(r.number("F"), 0);
+    EXPECT_EQ(r.number("NUMBER_KEY_DOWN"), -1);
+    EXPECT_EQ(r.number("NUMBER_KEY_UP"), -1);
+    EXPECT_EQ(r.text("INKEY$"), "");
+    // Keys pressed on the window itself are FORM0's.
+    QTest::keyClick(r.widget(0), Qt::Key_Return);
+    EXPECT_EQ(r.number("N"), 2);
+    EXPECT_EQ(r.number("ASC(INKEY$)"), 13);
+}
+
+TEST(Events, MouseValuesStayWithTheirObject)
+{
+    GuiRun r;
+    r.run("PICTURE 1\nLEFT 1,100\nTOP 1,50\nPROGRESS_BAR 2\nTOP 2,200\nALPHA 3\nTOP 3,300\n"
+          "DIM N\nLABEL C\nON_CLICK 0,C\nEND\nC:\nN=N+1\nRETURN");
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 6), QPointF(105, 56), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(r.widget(1), &move);
+    EXPECT_EQ(r.number("MOUSE_X_POSITION(1)"), 5);
+    EXPECT_EQ(r.number("MOUSE_Y_POSITION(1)"), 6);
+    EXPECT_EQ(r.number("MOUSE_X_POSITION(0)"), 0);
+    EXPECT_EQ(r.number("MOUSE_Y_POSITION(0)"), 0);
+    // A progress bar has no click of its own: clicking it clicks nothing else.
+    QTest::mouseClick(r.widget(2), Qt::LeftButton, Qt::NoModifier, QPoint(30, 8));
+    QTest::mouseClick(r.widget(3), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    r.settle();
+    EXPECT_EQ(r.number("N"), 0);
+    EXPECT_EQ(r.number("CLICKED(0)"), 0);
+    EXPECT_EQ(r.number("MOUSE_LEFT_DOWN(0)"), 0);
+    EXPECT_EQ(r.number("MOUSE_LEFT_DOWN(2)"), 1);
+    EXPECT_EQ(r.number("MOUSE_X_LEFT_DOWN(2)"), 30);
+    EXPECT_EQ(r.number("CLICKED(3)"), 1);
+    // The window's own client area is FORM0's.
+    QTest::mouseClick(r.state().frontend->mainWindow().client(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 20));
+    EXPECT_EQ(r.number("N"), 1);
+    EXPECT_EQ(r.number("MOUSE_X_LEFT_DOWN(0)"), 400);
 }
 
 TEST(Events, MouseValuesAreRecordedAndReadOnce)

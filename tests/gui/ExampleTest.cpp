@@ -1,8 +1,10 @@
 // The notes example works as its user expects: add, delete, clear.
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "GuiHarness.h"
@@ -41,6 +43,44 @@ TEST(Example, NotesAddsDeletesAndClears)
     qobject_cast<QAction*>(r.state().objects.find(3)->element.data())->trigger();
     EXPECT_EQ(list->count(), 0);
     EXPECT_TRUE(r.errors.empty());
+}
+
+TEST(Example, FormTakesANameMovesFocusAndSavesOnClose)
+{
+    const std::string source = exampleSource("form.bas");
+    ASSERT_FALSE(source.empty());
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    TypedRun r;
+    // The first name is typed into FORM0 after the second window has opened.
+    r.run(source, "Ada");
+    // What the runtime sent to the editor link, without the caption messages.
+    auto errors = [&r] {
+        std::string all;
+        for (const std::string& e : r.errors)
+            if (e.empty() || e[0] != '-') all += e + "\n";
+        return all;
+    };
+    ASSERT_EQ(errors(), "");
+    GuiState& s = r.rt.extension<GuiState>();
+    auto* first = qobject_cast<QLineEdit*>(s.widgetOf(3));
+    auto* last = qobject_cast<QLineEdit*>(s.widgetOf(5));
+    ASSERT_TRUE(first && last);
+    EXPECT_EQ(first->text(), "Ada");
+    QWidget* form = s.widgetOf(1);
+    EXPECT_EQ(form->focusWidget(), last);
+    QTest::keyClicks(last, "Lovelace");
+    QTest::keyClick(last, Qt::Key_Return);  // on to the Save button
+    EXPECT_EQ(form->focusWidget(), s.widgetOf(7));
+    QTest::keyClick(s.widgetOf(6), Qt::Key_Space);  // the newsletter box
+    // Closing the main window saves the entry.
+    r.frontend.mainWindow().close();
+    EXPECT_EQ(errors(), "");
+    QFile saved(dir.filePath("signup.txt"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().toStdString(), "Ada\r\nLovelace\r\nnewsletter: yes\r\n");
+    QDir::setCurrent(previous);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // prints and the errors it reports are collected; its widgets can be driven
 // with QTest afterwards, as a user would after END.
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -65,6 +66,37 @@ public:
     }
     // Lets queued events, timers and deferred deletions happen.
     void settle(int ms = 20) { QTest::qWait(ms); }
+};
+
+// A run with windows that take typed keys (not headless), for INPUT on FORM0.
+struct TypedRun {
+    GuiFrontend frontend{false};
+    Runtime rt{frontend};
+    std::string printed;
+    std::vector<std::string> errors;
+
+    TypedRun()
+    {
+        installModules(rt, &frontend);
+        frontend.printCapture = &printed;
+        rt.sendToEditor = [this](const std::string& t) { errors.push_back(t); };
+    }
+    // Types `keys` (then Enter) into FORM0 once the program waits for them.
+    void run(const std::string& source, const QString& keys)
+    {
+        MainWindow& window = frontend.mainWindow();
+        QTimer typist;
+        typist.setInterval(5);
+        QObject::connect(&typist, &QTimer::timeout, &window, [this, &window, &typist, keys] {
+            if (!frontend.waitingForKeys()) return;
+            typist.stop();
+            QTest::keyClicks(&window, keys);
+            QTest::keyClick(&window, Qt::Key_Return);
+        });
+        typist.start();
+        rt.loadSource(source);
+        rt.runProgram();
+    }
 };
 
 // A program, what it prints, and the first error it reports (0 for none).

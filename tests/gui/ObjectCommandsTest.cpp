@@ -231,7 +231,9 @@ TEST(ObjectCommands, SecretEditShowsStarsAndKeepsItsText)
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(r.printed, "pass\n");
     EXPECT_EQ(edit->displayText(), "****");
-    // What the user types is hidden as well, and read back as typed.
+    // What the user types is hidden as well, and read back as typed (a new
+    // text shows its start: the user goes to its end first).
+    QTest::keyClick(edit, Qt::Key_End);
     QTest::keyClicks(edit, "xy");
     EXPECT_EQ(edit->displayText(), "******");
     EXPECT_EQ(r.text("TEXT$(1)"), "passxy");

@@ -1,36 +1,11 @@
 // INPUT reading keys typed into FORM0, as a user types them.
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "GuiHarness.h"
+#include "gui/SurfaceView.h"
 
 namespace zx::test {
 namespace {
-
-struct TypedRun {
-    GuiFrontend frontend{false};
-    Runtime rt{frontend};
-    std::string printed;
-    std::vector<std::string> errors;
-
-    TypedRun()
-    {
-        installModules(rt, &frontend);
-        frontend.printCapture = &printed;
-        rt.sendToEditor = [this](const std::string& t) { errors.push_back(t); };
-    }
-    // Types `keys` (then Enter) into FORM0 once the program waits for them.
-    void run(const std::string& source, const QString& keys)
-    {
-        MainWindow& window = frontend.mainWindow();
-        QTimer::singleShot(50, &window, [&window, keys] {
-            QTest::keyClicks(&window, keys);
-            QTest::keyClick(&window, Qt::Key_Return);
-        });
-        rt.loadSource(source);
-        rt.runProgram();
-    }
-};
 
 TEST(TypedInput, KeysTypedIntoTheWindowAreTheEntry)
 {
@@ -45,6 +20,36 @@ TEST(TypedInput, KeysTypedIntoTheWindowAreTheEntry)
         r.run(c.program, QString::fromLatin1(c.keys));
         EXPECT_EQ(r.printed, c.printed) << c.program;
         EXPECT_TRUE(r.errors.empty()) << c.program;
+    }
+}
+
+TEST(TypedInput, BackspaceCorrectsTheEntryAndItsEcho)
+{
+    struct Case { const char* keys; const char* printed; };
+    const std::vector<Case> cases = {
+        {"12\b3", "13\n13\n"},
+        {"\b\b7", "7\n7\n"},      // nothing to remove at an empty entry
+        {"45\b\b\b6", "6\n6\n"},
+    };
+    for (const Case& c : cases) {
+        TypedRun r;
+        r.run("DIM N%\nINPUT N%\nPRINT N%", QString::fromLatin1(c.keys));
+        EXPECT_EQ(r.printed, c.printed) << c.keys;
+        EXPECT_TRUE(r.errors.empty()) << c.keys << ": " << (r.errors.empty() ? "" : r.errors[0]);
+    }
+    // The window shows the corrected entry exactly as if typed without the
+    // slip: FORM0, or a form that is the print target.
+    for (const char* target : {"", "FORM 2\nPRINT_TARGET_IS 2\n"}) {
+        TypedRun corrected, direct;
+        const std::string program = std::string(target) + "DIM S$\nPRINT \"Name\";\nINPUT S$";
+        corrected.run(program, "AW\bB");
+        direct.run(program, "AB");
+        EXPECT_EQ(corrected.printed, "NameAB\n");
+        const bool form0 = *target == 0;
+        GuiState& a = corrected.rt.extension<GuiState>();
+        GuiState& b = direct.rt.extension<GuiState>();
+        const QImage& shown = a.surfaceOf(form0 ? 0 : 2)->surface().image();
+        EXPECT_EQ(shown, b.surfaceOf(form0 ? 0 : 2)->surface().image()) << target;
     }
 }
 

@@ -3,6 +3,7 @@
 // errors of object statements as a user sees them.
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -38,6 +39,31 @@ TEST(GuiPrograms, ScreenshotShowsTheControls)
     for (int y = 0; y < shot.height(); y += 3)
         for (int x = 0; x < shot.width(); x += 3) colours.insert(shot.pixel(x, y));
     EXPECT_GT(colours.size(), 8);
+}
+
+TEST(GuiPrograms, FormExampleShowsBothWindows)
+{
+    ProgramDir dir;
+    const QString example = QString(ZX_EXAMPLES_DIR) + "/form.bas";
+    RunResult r = dir.run(ZX_BINARY, {"--headless", "--screenshot", "shot.png", example}, "Ada\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Welcome! Fill in the form in the other window.\nYour first name?Ada\n"
+                     "Hello Ada. Now your last name, over there.\n");
+    QImage shot(dir.file("shot.png"));
+    ASSERT_FALSE(shot.isNull());
+    // FORM0 (420 wide) and the second window beside it at left 440.
+    EXPECT_GE(shot.width(), 440 + 260);
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2) colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 8);
+    // Each window shows more than its background: printed text, controls.
+    for (const QRect& window : {QRect(0, 0, 420, 60), QRect(440, 40, 260, 130)}) {
+        QSet<QRgb> inside;
+        for (int y = window.top(); y <= window.bottom(); ++y)
+            for (int x = window.left(); x <= window.right(); ++x) inside.insert(shot.pixel(x, y));
+        EXPECT_GT(inside.size(), 4) << window.x();
+    }
 }
 
 TEST(GuiPrograms, FilesComeFromTheBundleResources)

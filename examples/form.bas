@@ -1,0 +1,77 @@
+REM Sign-up: two windows. FORM0 greets you and asks your first name
+REM (INPUT, typed into the main window); a second window holds the
+REM sign-up form. Enter in an edit box moves to the next one, Save
+REM writes the entry to signup.txt, and so does closing the main window.
+CAPTION 0,"Sign-up"
+WIDTH 0,420
+HEIGHT 0,200
+FORM 1
+CAPTION 1,"Your details"
+LEFT 1,440
+TOP 1,40
+WIDTH 1,260
+HEIGHT 1,170
+COMMAND_TARGET_IS 1
+ALPHA 2
+CAPTION 2,"First name:"
+LEFT 2,10
+TOP 2,14
+EDIT 3
+LEFT 3,90
+TOP 3,10
+ALPHA 4
+CAPTION 4,"Last name:"
+LEFT 4,10
+TOP 4,44
+EDIT 5
+LEFT 5,90
+TOP 5,40
+CHECK 6
+CAPTION 6,"Send newsletter"
+LEFT 6,90
+TOP 6,72
+BUTTON 7
+CAPTION 7,"Save"
+LEFT 7,90
+TOP 7,100
+COMMAND_TARGET_IS 0
+LABEL NEXT_FIELD
+LABEL SAVE
+LABEL CLOSING
+LABEL WRITE_ENTRY
+ON_KEY_DOWN 3,NEXT_FIELD
+ON_KEY_DOWN 5,NEXT_FIELD
+ON_CLICK 7,SAVE
+ON_CLOSE 0,CLOSING
+PRINT "Welcome! Fill in the form in the other window."
+DIM FIRST$
+INPUT_MARK_ON
+INPUT "Your first name"; FIRST$
+TEXT 3,FIRST$
+PRINT "Hello "+FIRST$+". Now your last name, over there."
+SET_FOCUS 5
+END
+
+NEXT_FIELD:
+IF KEY_DOWN_CODE<>13 THEN RETURN
+IF NUMBER_KEY_DOWN=3 THEN SET_FOCUS 5
+IF NUMBER_KEY_DOWN=5 THEN SET_FOCUS 7
+RETURN
+
+SAVE:
+GOSUB WRITE_ENTRY
+PRINT "Saved: "+TEXT$(3)+" "+TEXT$(5)
+RETURN
+
+CLOSING:
+GOSUB WRITE_ENTRY
+RETURN
+
+WRITE_ENTRY:
+FILE_OPEN_WRITE 1,"signup.txt"
+FILE_WRITELN 1,TEXT$(3)
+FILE_WRITELN 1,TEXT$(5)
+IF CHECKED(6)=1 THEN FILE_WRITELN 1,"newsletter: yes"
+IF CHECKED(6)=0 THEN FILE_WRITELN 1,"newsletter: no"
+FILE_CLOSE 1
+RETURN
