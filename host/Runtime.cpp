@@ -151,6 +151,13 @@ void Runtime::Init_Analyseur_De_Ligne()
     hadUntrappedError = false;
 }
 
+void Runtime::endProcess(int exitCode)
+{
+    for (auto& hook : endProcessHooks) hook(*this);
+    trace.close();
+    frontend.terminate(exitCode);
+}
+
 void Runtime::runProgram()
 {
     frontend.showMainWindow();

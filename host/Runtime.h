@@ -62,6 +62,10 @@ public:
     // Reset of all run-time state before a run; subsystems add their own parts.
     void Init_Analyseur_De_Ligne();
     std::vector<std::function<void(Runtime&)>> resetHooks;
+    // Ends the process (TERMINATE, FORM0 closed, the end of a headless run):
+    // subsystems close what they hold (files, the trace), then the front end exits.
+    void endProcess(int exitCode);
+    std::vector<std::function<void(Runtime&)>> endProcessHooks;
 
     int currentLine = 0;
     int lastLine = -1;

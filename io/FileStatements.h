@@ -14,7 +14,7 @@ void registerFileStatements();
 
 // FILE_EOF, FILEBIN_POS, FILEBIN_SIZE, FILE_EXISTS, DIR_EXISTS, the system
 // variables DIR_CURRENT$, FILE_FIND_FIRST$, FILE_FIND_NEXT$, and the closing
-// of files left open by the previous run.
+// of files left open by the previous run or when the process ends.
 void registerFileFunctions(Runtime& rt);
 
 }  // namespace zx

@@ -1,0 +1,121 @@
+// However a program or the process ends, what the program wrote to its files
+// is on the disk, and a write that fails is reported on the line that wrote.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <csignal>
+
+#include "ProgramRunner.h"
+
+namespace zx::test {
+namespace {
+
+const std::string kWriteLog = "FILE_OPEN_WRITE 1,\"log.txt\"\nFILE_WRITELN 1,\"hello\"\n";
+const std::string kWriteBytes = "FILEBIN_OPEN_WRITE 2,\"b.bin\"\nFILEBIN_WRITE 2,65\nFILEBIN_WRITE 2,66\n";
+
+TEST(ProcessEnd, FilesLeftOpenKeepWhatWasWritten)
+{
+    struct Case {
+        const char* name;
+        std::string source;
+        std::string err;
+        int exitCode;
+    };
+    const std::vector<Case> cases = {
+        {"end of the program", kWriteLog + kWriteBytes, "", 0},
+        {"END", kWriteLog + kWriteBytes + "END\nFILE_CLOSE 1", "", 0},
+        {"untrapped error", kWriteLog + kWriteBytes + "FOO BAR", "(32) Illegal Instruction. Line : 6\n", 1},
+        {"TERMINATE", kWriteLog + kWriteBytes + "TERMINATE", "", 0},
+        {"CHAIN", kWriteLog + kWriteBytes + "CHAIN \"next\"", "", 0},
+    };
+    for (const Case& c : cases) {
+        ProgramDir dir;
+        dir.write("next.bas", "PRINT FILE_EXISTS(\"log.txt\")");
+        const RunResult r = dir.runProgram(c.source);
+        EXPECT_EQ(r.err, c.err) << c.name;
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.name;
+        EXPECT_EQ(dir.read("log.txt"), "hello\r\n") << c.name;
+        EXPECT_EQ(dir.read("b.bin"), "AB") << c.name;
+    }
+}
+
+// Starts `source` headless and waits until its log file holds a line.
+struct StartedProgram {
+    ProgramDir dir;
+    QProcess process;
+
+    explicit StartedProgram(const std::string& source)
+    {
+        dir.write("prog.bas", source);
+        process.setWorkingDirectory(dir.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(env);
+        process.start(ZX_BINARY, {"--headless", "prog.bas"});
+    }
+    bool waitForLog()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000) {
+            if (dir.read("log.txt") == "hello\r\n") return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+};
+
+TEST(ProcessEnd, StopSignalsKeepFilesAndPrintedText)
+{
+    // A busy loop that never lets its printed line out by itself.
+    const std::string busy = kWriteLog + "PRINT \"ready\"\nWHILE 1=1\nEND_WHILE";
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+        StartedProgram p(busy);
+        ASSERT_TRUE(p.process.waitForStarted(10000));
+        EXPECT_TRUE(p.waitForLog()) << "signal " << sig;
+        ::kill(static_cast<pid_t>(p.process.processId()), sig);
+        ASSERT_TRUE(p.process.waitForFinished(5000)) << "signal " << sig;
+        // The process ends as the signal asks, not with an exit status of its own.
+        EXPECT_EQ(p.process.exitStatus(), QProcess::CrashExit) << "signal " << sig;
+        if (sig != SIGKILL) {
+            EXPECT_EQ(p.process.readAllStandardOutput().toStdString(), "ready\n") << "signal " << sig;
+        }
+        EXPECT_EQ(p.process.readAllStandardError().toStdString(), "") << "signal " << sig;
+    }
+}
+
+TEST(ProcessEnd, StopSignalWhileWaitingForInput)
+{
+    StartedProgram p(kWriteLog + "DIM A$\nPRINT \"ready\";\nINPUT A$");
+    ASSERT_TRUE(p.process.waitForStarted(10000));
+    ASSERT_TRUE(p.waitForLog());
+    ::kill(static_cast<pid_t>(p.process.processId()), SIGTERM);
+    ASSERT_TRUE(p.process.waitForFinished(5000));
+    EXPECT_EQ(p.process.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(p.process.readAllStandardOutput().toStdString(), "ready");
+}
+
+TEST(ProcessEnd, AFailedWriteIsReportedOnTheLineThatWrote)
+{
+    expectPrograms({
+        {"FILE_WRITELN", "FILE_OPEN_WRITE 1,\"/dev/full\"\nFILE_WRITELN 1,\"x\"\nPRINT \"after\"\nFILE_CLOSE 1", "",
+         "(105) Impossible to Save to the FILE. Line : 2\n", 1},
+        {"FILE_WRITEBUF", "FILE_OPEN_APPEND 1,\"/dev/full\"\nFILE_WRITEBUF 1,\"x\",3", "",
+         "(105) Impossible to Save to the FILE. Line : 2\n", 1},
+        {"FILEBIN_WRITE", "FILEBIN_OPEN_WRITE 1,\"/dev/full\"\nFILEBIN_WRITE 1,65\nPRINT \"after\"\nFILEBIN_CLOSE 1", "",
+         "(105) Impossible to Save to the FILE. Line : 2\n", 1},
+        {"FILEBIN_HEXA_WRITE", "FILEBIN_OPEN_WRITE 1,\"/dev/full\"\nFILEBIN_HEXA_WRITE 1,2,\"4142\"\nFILEBIN_POSITION 1,0",
+         "", "(105) Impossible to Save to the FILE. Line : 2\n", 1},
+        {"FILEBIN_BLOCK_WRITE",
+         "DIM A%(2)\nFILEBIN_OPEN_WRITE 1,\"/dev/full\"\nFILEBIN_BLOCK_WRITE 1,2,A%(0)\nFILEBIN_CLOSE 1", "",
+         "(105) Impossible to Save to the FILE. Line : 3\n", 1},
+        {"trapped: the lost bytes are not reported again at the close",
+         "LABEL E\nON_ERROR_GOTO E\nFILE_OPEN_WRITE 1,\"/dev/full\"\nFILE_WRITELN 1,\"x\"\nPRINT \"no\"\nE:\n"
+         "PRINT ERROR_NUMBER;\" \";ERROR_LINE\nFILE_CLOSE 1\nPRINT \"closed\"",
+         "105 4\nclosed\n", "", 0},
+    });
+}
+
+}  // namespace
+}  // namespace zx::test
