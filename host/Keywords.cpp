@@ -1,6 +1,7 @@
 #include "host/Keywords.h"
 
 #include <array>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 
@@ -8,8 +9,20 @@ namespace zx {
 
 namespace {
 
+// Family of each statement code, in code order (entry 0 is Stmt::None).
+constexpr Family kFamilies[] = {
+    Family::Control,
+#define ZX_STATEMENT(code, text, mode, written, family) Family::family,
+#include "host/Keywords.def"
+};
+static_assert(std::size(kFamilies) == kStatementCount);
+
 constexpr Keyword kKeywords[] = {
-#include "host/KeywordList.inc"
+#define ZX_STATEMENT(code, text, mode, written, family) \
+    {text, ArgMode::mode, written, Stmt::code, Family::family},
+#define ZX_BARE(code, text) \
+    {text, ArgMode::None, false, Stmt::code, kFamilies[static_cast<size_t>(Stmt::code)]},
+#include "host/Keywords.def"
 };
 
 struct KeywordIndex {
@@ -47,6 +60,8 @@ const Keyword* recognizeKeyword(std::string_view line)
     auto it = idx.withoutArgs.find(line);
     return it == idx.withoutArgs.end() ? nullptr : it->second;
 }
+
+std::span<const Keyword> allKeywords() { return kKeywords; }
 
 std::string_view keywordName(Stmt stmt)
 {

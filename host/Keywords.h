@@ -1,5 +1,6 @@
 #pragma once
 // The keyword table: every statement keyword with its argument mode.
+#include <span>
 #include <string_view>
 
 #include "host/Statements.h"
@@ -8,11 +9,18 @@ namespace zx {
 
 enum class ArgMode : uint8_t { None, Own, One, Two, Three, Four, Five };
 
+// The statement families: each is run by one module.
+enum class Family : uint8_t {
+    Control, Errors, Values, Print, Objects, Events, Files,
+    Draw2D, Sprites, Scene3D, Sound, Midi, Port, Clipboard, Library, Launch, Spreadsheet,
+};
+
 struct Keyword {
     const char* text;
     ArgMode mode;
     bool written;  // arguments taken from the text as written (letter case kept)
     Stmt stmt;
+    Family family;
 };
 
 // Recognises the keyword at the start of an upper-cased statement line.
@@ -23,5 +31,8 @@ const Keyword* recognizeKeyword(std::string_view upperLine);
 
 // The keyword's own text for a statement code (for messages).
 std::string_view keywordName(Stmt stmt);
+
+// Every keyword of the language, bare forms included.
+std::span<const Keyword> allKeywords();
 
 }  // namespace zx

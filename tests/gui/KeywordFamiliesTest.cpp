@@ -1,0 +1,52 @@
+// Each statement family is either run by its module for every keyword, or not
+// built yet for any of them: a family is never half there.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "GuiHarness.h"
+#include "host/Keywords.h"
+
+namespace zx::test {
+namespace {
+
+TEST(KeywordFamilies, EachFamilyIsWholeOrAbsent)
+{
+    GuiRun run;  // registers every module
+    struct Count {
+        int handled = 0;
+        std::string missing;
+    };
+    std::map<Family, Count> families;
+    for (const Keyword& k : allKeywords()) {
+        Count& c = families[k.family];
+        if (Runtime::handlerFor(k.stmt)) ++c.handled;
+        else c.missing += std::string(k.text) + " ";
+    }
+    const std::map<Family, bool> built = {
+        {Family::Control, true},   {Family::Errors, true},     {Family::Values, true},
+        {Family::Print, true},     {Family::Objects, true},    {Family::Events, true},
+        {Family::Files, true},     {Family::Draw2D, false},    {Family::Sprites, false},
+        {Family::Scene3D, false},  {Family::Sound, false},     {Family::Midi, false},
+        {Family::Port, false},     {Family::Clipboard, false}, {Family::Library, false},
+        {Family::Launch, false},   {Family::Spreadsheet, false},
+    };
+    ASSERT_EQ(families.size(), built.size());
+    for (const auto& [family, count] : families) {
+        SCOPED_TRACE("family " + std::to_string(static_cast<int>(family)));
+        if (built.at(family)) EXPECT_EQ(count.missing, "");
+        else EXPECT_EQ(count.handled, 0);
+    }
+}
+
+TEST(KeywordFamilies, AnAbsentFamilyNamesTheKeyword)
+{
+    GuiRun run;
+    run.run("MIDI_ON");
+    ASSERT_EQ(run.errors.size(), 1u);
+    EXPECT_EQ(run.errors[0], "1/(32) Illegal Instruction : MIDI_ON Not Available Yet");
+}
+
+}  // namespace
+}  // namespace zx::test
