@@ -71,7 +71,7 @@ TEST(CommandLine, NoLibraryChatterWithoutRuntimeDirectory)
         all.insert("TMPDIR", tmp.path());
         p.setProcessEnvironment(all);
         p.setWorkingDirectory(dir.path());
-        p.start(ZX_BINARY, {"--headless", ZX_PROGRAMS_DIR "/../../examples/hello.bas"});
+        p.start(ZX_BINARY, {"--headless", ZX_CORPUS_DIR "/../../examples/hello.bas"});
         ASSERT_TRUE(p.waitForFinished(30000));
         EXPECT_EQ(p.exitCode(), 0);
         EXPECT_EQ(p.readAllStandardError().toStdString(), "") << "obstacle " << obstacle;

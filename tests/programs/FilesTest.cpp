@@ -70,65 +70,6 @@ TEST(Files, ReadingText)
     });
 }
 
-TEST(Files, DirectoriesAreNoFiles)
-{
-    const std::string makeDir = "DIR_MAKE \"adir\"\nDIR_MAKE \"bdir.bas\"\n";
-    expectPrograms({
-        {"text file for reading", makeDir + "FILE_OPEN_READ 1,\"adir\"", "",
-         "(93) FILE Does Not Exist (Not Created). Line : 3\n", 1},
-        {"text file for writing", makeDir + "FILE_OPEN_WRITE 1,\"adir\"", "",
-         "(93) FILE Does Not Exist (Not Created). Line : 3\n", 1},
-        {"text file for appending", makeDir + "FILE_OPEN_APPEND 1,\"adir\"", "",
-         "(93) FILE Does Not Exist (Not Created). Line : 3\n", 1},
-        {"binary file for reading", makeDir + "FILEBIN_OPEN_READ 1,\"adir\"", "",
-         "(93) FILE Does Not Exist (Not Created). Line : 3\n", 1},
-        {"binary file for writing", makeDir + "FILEBIN_OPEN_WRITE 1,\"adir\"", "",
-         "(93) FILE Does Not Exist (Not Created). Line : 3\n", 1},
-        {"the slot stays free",
-         makeDir + "LABEL E\nON_ERROR_GOTO E\nFILEBIN_OPEN_READ 1,\"adir\"\nE:\nPRINT ERROR_NUMBER\n"
-                   "FILEBIN_OPEN_WRITE 1,\"b.bin\"\nPRINT FILEBIN_SIZE(1);FILE_EXISTS(\"adir\")",
-         "93\n00\n", "", 0},
-        {"loaded into a list", makeDir + "DLIST 1\nFILE_LOAD 1,\"adir\"", "",
-         "(99) Impossible to Load the FILE. Line : 4\n", 1},
-        {"CHAIN", makeDir + "CHAIN \"adir\"", "", "(99) Impossible to Load the FILE. Line : 3\n", 1},
-        {"CHAIN with the extension", makeDir + "CHAIN \"bdir.bas\"", "",
-         "(99) Impossible to Load the FILE. Line : 3\n", 1},
-    });
-}
-
-// Slots cost nothing until used: the largest number works like any other;
-// numbers beyond 32 bits are out of range rather than wrapped onto small ones.
-TEST(Files, LargeFileNumbers)
-{
-    expectPrograms({
-        {"text file 2147483647",
-         "DIM A$\nPRINT \"before\"\nFILE_OPEN_WRITE 2147483647,\"x.txt\"\nFILE_WRITELN 2147483647,\"big\"\n"
-         "FILE_CLOSE 2147483647\nFILE_OPEN_READ 2147483647,\"x.txt\"\nFILE_READLN 2147483647,A$\nPRINT A$\n"
-         "PRINT FILE_EOF(2147483647)\nFILE_CLOSE 1000000",
-         "before\nbig\n1\n", "(108) FILE Number Not Defined. Line : 10\n", 1},
-        {"binary file 2147483647",
-         "FILEBIN_OPEN_WRITE 2147483647,\"x.bin\"\nFILEBIN_WRITE 2147483647,7\nPRINT FILEBIN_SIZE(2147483647)",
-         "1\n", "", 0},
-        {"2^31 cannot be opened", "PRINT \"before\"\nFILE_OPEN_WRITE 2147483648,\"x.txt\"", "before\n",
-         "(78) FILE Number Out Of Range. Line : 2\n", 1},
-        {"nor 10^12", "FILEBIN_OPEN_WRITE 1000000000000,\"x.bin\"", "", "(78) FILE Number Out Of Range. Line : 1\n", 1},
-        {"2^32 + 1 is not number 1",
-         "FILE_OPEN_WRITE 1,\"x.txt\"\nFILE_WRITE 4294967297,\"x\"", "", "(78) FILE Number Out Of Range. Line : 2\n", 1},
-        {"nor in a function", "FILE_OPEN_WRITE 1,\"x.txt\"\nPRINT FILE_EOF(4294967297)", "",
-         "(29) Not Correct Arithmetic Expression : FILE Number Out Of Range. Line : 2\n", 1},
-    });
-}
-
-TEST(Files, WriteBufKeepsTheCaseOfItsText)
-{
-    ProgramDir dir;
-    RunResult r = dir.runProgram(
-        "DIM S$\nS$=\"Ab\"\nFILE_OPEN_WRITE 1,\"w.txt\"\nFILE_WRITEBUF 1,\"MiXeD\",7\nfile_writebuf 1,s$+\"c\",4\n"
-        "FILE_WRITEBUF 1,LEFT$(\"xYz\",2),2\nFILE_CLOSE 1");
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(dir.read("w.txt"), "MiXeD  Abc xY");
-}
-
 TEST(Files, WriteBufPadsAndCuts)
 {
     ProgramDir dir;

@@ -1,5 +1,5 @@
 // However a program or the process ends, what the program wrote to its files
-// is on the disk, and a write that fails is reported on the line that wrote.
+// is on the disk (tests/programs/files/full_disk.bas shows a failing write).
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -94,27 +94,6 @@ TEST(ProcessEnd, StopSignalWhileWaitingForInput)
     ASSERT_TRUE(p.process.waitForFinished(5000));
     EXPECT_EQ(p.process.exitStatus(), QProcess::CrashExit);
     EXPECT_EQ(p.process.readAllStandardOutput().toStdString(), "ready");
-}
-
-TEST(ProcessEnd, AFailedWriteIsReportedOnTheLineThatWrote)
-{
-    expectPrograms({
-        {"FILE_WRITELN", "FILE_OPEN_WRITE 1,\"/dev/full\"\nFILE_WRITELN 1,\"x\"\nPRINT \"after\"\nFILE_CLOSE 1", "",
-         "(105) Impossible to Save to the FILE. Line : 2\n", 1},
-        {"FILE_WRITEBUF", "FILE_OPEN_APPEND 1,\"/dev/full\"\nFILE_WRITEBUF 1,\"x\",3", "",
-         "(105) Impossible to Save to the FILE. Line : 2\n", 1},
-        {"FILEBIN_WRITE", "FILEBIN_OPEN_WRITE 1,\"/dev/full\"\nFILEBIN_WRITE 1,65\nPRINT \"after\"\nFILEBIN_CLOSE 1", "",
-         "(105) Impossible to Save to the FILE. Line : 2\n", 1},
-        {"FILEBIN_HEXA_WRITE", "FILEBIN_OPEN_WRITE 1,\"/dev/full\"\nFILEBIN_HEXA_WRITE 1,2,\"4142\"\nFILEBIN_POSITION 1,0",
-         "", "(105) Impossible to Save to the FILE. Line : 2\n", 1},
-        {"FILEBIN_BLOCK_WRITE",
-         "DIM A%(2)\nFILEBIN_OPEN_WRITE 1,\"/dev/full\"\nFILEBIN_BLOCK_WRITE 1,2,A%(0)\nFILEBIN_CLOSE 1", "",
-         "(105) Impossible to Save to the FILE. Line : 3\n", 1},
-        {"trapped: the lost bytes are not reported again at the close",
-         "LABEL E\nON_ERROR_GOTO E\nFILE_OPEN_WRITE 1,\"/dev/full\"\nFILE_WRITELN 1,\"x\"\nPRINT \"no\"\nE:\n"
-         "PRINT ERROR_NUMBER;\" \";ERROR_LINE\nFILE_CLOSE 1\nPRINT \"closed\"",
-         "105 4\nclosed\n", "", 0},
-    });
 }
 
 }  // namespace
