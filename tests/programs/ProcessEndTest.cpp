@@ -52,6 +52,11 @@ struct StartedProgram {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         process.setProcessEnvironment(env);
+        // A test run in the background may have the stop signals ignored;
+        // the runtime keeps an ignored signal ignored, so give it the defaults.
+        process.setChildProcessModifier([] {
+            for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, SIG_DFL);
+        });
         process.start(ZX_BINARY, {"--headless", "prog.bas"});
     }
     bool waitForLog()
