@@ -356,10 +356,9 @@ void endStatement(Runtime& rt, LineInfo&) { rt.stopRun = true; }
 
 void terminateStatement(Runtime& rt, LineInfo&)
 {
-    if (rt.trace.isOn()) rt.trace.close();
     if (!rt.standAlone) rt.Send_To_Editor("-2/Close");
     rt.stopRun = true;
-    rt.frontend.terminate(rt.hadUntrappedError ? 1 : 0);
+    rt.endProcess(rt.hadUntrappedError ? 1 : 0);
 }
 
 void waitStatement(Runtime& rt, LineInfo& line)

@@ -1,5 +1,7 @@
 #include "host/EditorLink.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QtEndian>
@@ -44,6 +46,10 @@ bool EditorLink::listen(QString* error)
         return false;
     }
     QLocalServer::removeServer(name);
+    // Earlier versions left an empty directory of this very name in the
+    // temporary directory: it is in the socket's way.
+    const QString path = QDir::isAbsolutePath(name) ? name : QDir(QDir::tempPath()).filePath(name);
+    if (QFileInfo(path).isDir()) QDir().rmdir(path);
     if (server_->listen(name)) return true;
     if (error) *error = server_->errorString();
     return false;

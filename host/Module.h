@@ -43,6 +43,8 @@ public:
     virtual bool systemString(Runtime&, SystemVariable, std::string&) { return false; }
     // Before every run.
     virtual void resetForRun(Runtime&) {}
+    // The process ends: what the module holds is closed (files are flushed).
+    virtual void endProcess(Runtime&) {}
 };
 
 }  // namespace zx

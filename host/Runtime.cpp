@@ -155,6 +155,13 @@ void Runtime::Init_Analyseur_De_Ligne()
     hadUntrappedError = false;
 }
 
+void Runtime::endProcess(int exitCode)
+{
+    for (auto& module : modules_) module->endProcess(*this);
+    trace.close();
+    frontend.terminate(exitCode);
+}
+
 void Runtime::runProgram()
 {
     frontend.showMainWindow();

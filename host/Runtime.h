@@ -60,6 +60,10 @@ public:
     void runLoop();
     // Reset of all run-time state before a run; each module resets its own.
     void Init_Analyseur_De_Ligne();
+    // Ends the process (TERMINATE, FORM0 closed, the end of a headless run):
+    // each module closes what it holds (files), the trace is closed, then the
+    // front end exits.
+    void endProcess(int exitCode);
 
     int currentLine = 0;
     int lastLine = -1;

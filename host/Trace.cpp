@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "host/StopSignals.h"
+
 namespace zx {
 
 namespace {
@@ -22,6 +24,7 @@ bool Trace::open(const std::string& path)
 {
     close();
     file_ = std::fopen(path.c_str(), "wb");
+    listWrittenStream(file_);
     return file_ != nullptr;
 }
 
@@ -41,7 +44,7 @@ void Trace::writeLine(int sourceLine)
 
 void Trace::close()
 {
-    if (file_) std::fclose(file_);
+    closeStream(file_);
     file_ = nullptr;
 }
 

@@ -15,6 +15,8 @@
 #include "host/Payload.h"
 #include "host/Runtime.h"
 #include "host/Session.h"
+#include "host/StopSignals.h"
+#include "io/FileSystemQueries.h"
 
 namespace {
 
@@ -28,6 +30,38 @@ std::string executablePath(const char* argv0)
 int usageError(const std::string& message)
 {
     std::cerr << "zoltravex: " << message << "\n" << "Try 'zoltravex --help' for more information.\n";
+    return 2;
+}
+
+// Qt wants a private runtime directory and complains on standard error when
+// XDG_RUNTIME_DIR is unset (a console login, a container, CI): make one in
+// the temporary directory. Its name is not the editor link's socket name,
+// which lives in that same directory.
+void provideRuntimeDirectory()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/zoltravex-xdg-" + std::to_string(::getuid());
+    ::mkdir(dir.c_str(), 0700);
+    struct stat st {};
+    if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return;
+    if ((st.st_mode & 0777) != 0700 && ::chmod(dir.c_str(), 0700) != 0) return;
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dir));
+}
+
+QtMessageHandler qtMessageHandler = nullptr;
+
+// Standard error carries the runtime's own messages: where Qt keeps its
+// runtime files is no concern of the program's user.
+void keepQtChatterOffStderr(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg && message.startsWith(QLatin1String("QStandardPaths: "))) return;
+    if (qtMessageHandler) qtMessageHandler(type, context, message);
+}
+
+int cannotReadProgram(const std::string& path)
+{
+    std::cerr << "zoltravex: cannot read program file " << path << "\n";
     return 2;
 }
 
@@ -59,6 +93,10 @@ int main(int argc, char** argv)
             return 0;
         }
         if (cl.bundle) {
+            std::string program;
+            if (!zx::readWholeFile(cl.programFile, program)) return cannotReadProgram(cl.programFile);
+            for (const std::string& resource : cl.resources)
+                if (zx::directoryExists(resource)) return usageError("--resource " + resource + ": is a directory, not a file");
             if (!zx::writeBundle(exe, cl.programFile, cl.resources, cl.bundleOutput, error)) {
                 std::cerr << "zoltravex: " << error << "\n";
                 return 1;
@@ -68,22 +106,13 @@ int main(int argc, char** argv)
     }
 
     std::string programText;
-    if (!appended && !cl.programFile.empty() && !zx::readWholeFile(cl.programFile, programText)) {
-        std::cerr << "zoltravex: cannot read program file " << cl.programFile << "\n";
-        return 2;
-    }
+    if (!appended && !cl.programFile.empty() && !zx::readWholeFile(cl.programFile, programText))
+        return cannotReadProgram(cl.programFile);
 
     if (cl.headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        // Qt wants a private runtime directory; make one rather than warn on every start.
-        const std::string dir = "/tmp/zoltravex-runtime-" + std::to_string(::getuid());
-        ::mkdir(dir.c_str(), 0700);
-        struct stat st {};
-        if (::stat(dir.c_str(), &st) == 0 && st.st_uid == ::getuid()) {
-            ::chmod(dir.c_str(), 0700);
-            qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dir));
-        }
-    }
+    provideRuntimeDirectory();
+    qtMessageHandler = qInstallMessageHandler(keepQtChatterOffStderr);
+    zx::installStopSignalHandlers();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
 
@@ -97,8 +126,7 @@ int main(int argc, char** argv)
     zx::Session session(runtime);
     frontend.mainWindow().onClose = [&] {
         if (!runtime.standAlone) runtime.Send_To_Editor("-2/Close");
-        runtime.trace.close();
-        frontend.terminate(0);
+        runtime.endProcess(0);
     };
 
     const bool standAlone = appended || !cl.programFile.empty();
@@ -108,7 +136,7 @@ int main(int argc, char** argv)
         session.afterRun = [&] {
             if (!cl.screenshot.empty() && !frontend.saveScreenshot(QString::fromStdString(cl.screenshot)))
                 std::cerr << "zoltravex: cannot save the screenshot " << cl.screenshot << "\n";
-            if (cl.headless) frontend.terminate(runtime.hadUntrappedError ? 1 : 0);
+            if (cl.headless) runtime.endProcess(runtime.hadUntrappedError ? 1 : 0);
         };
         QTimer::singleShot(0, &session, [&] { session.runStandAlone(); });
     } else {

@@ -3,6 +3,7 @@
 
 #include "io/FileStatementSupport.h"
 #include "io/FileStatements.h"
+#include "io/FileSystemQueries.h"
 #include "io/FileTables.h"
 #include "io/HexText.h"
 #include "values/Names.h"
@@ -24,12 +25,9 @@ void openBinary(Runtime& rt, LineInfo& line, bool forWriting)
     int n;
     std::string name;
     if (!claimFileSlot(rt, line, family, n, name)) return;
-    std::FILE* file = nullptr;
-    if (!name.empty()) {
-        // Writing keeps an existing file's bytes and overwrites them in place.
-        file = std::fopen(name.c_str(), forWriting ? "r+b" : "rb");
-        if (!file && forWriting) file = std::fopen(name.c_str(), "w+b");
-    }
+    // Writing keeps an existing file's bytes and overwrites them in place.
+    std::FILE* file = openFileStream(name, forWriting ? "r+b" : "rb");
+    if (!file && forWriting && !directoryExists(name)) file = openFileStream(name, "w+b");
     if (!file) {
         rt.reportError(93);
         return;
@@ -40,18 +38,7 @@ void openBinary(Runtime& rt, LineInfo& line, bool forWriting)
 void fileBinOpenRead(Runtime& rt, LineInfo& line) { openBinary(rt, line, false); }
 void fileBinOpenWrite(Runtime& rt, LineInfo& line) { openBinary(rt, line, true); }
 
-void fileBinClose(Runtime& rt, LineInfo& line)
-{
-    int n;
-    if (!fileNumberArg(rt, line, 0, n)) return;
-    FileFamily& family = binaries(rt);
-    if (!checkRange(rt, family.inRange(n))) return;
-    if (!family.slot(n).inUse()) {
-        rt.reportError(108);
-        return;
-    }
-    if (!family.release(n)) rt.reportError(105);
-}
+void fileBinClose(Runtime& rt, LineInfo& line) { closeFileStatement(rt, line, binaries(rt)); }
 
 // Range (78) then mode (`modeError`) of binary file n; a mode of 0 only
 // asks for a slot in use (108).
@@ -59,13 +46,13 @@ FileSlot* binarySlot(Runtime& rt, int n, char mode, int modeError)
 {
     FileFamily& family = binaries(rt);
     if (!checkRange(rt, family.inRange(n))) return nullptr;
-    FileSlot& s = family.slot(n);
-    const bool ok = mode == 0 ? s.inUse() : s.mode.size() == 1 && s.mode[0] == mode;
+    FileSlot* s = family.find(n);
+    const bool ok = s && (mode == 0 || (s->mode.size() == 1 && s->mode[0] == mode));
     if (!ok) {
         rt.reportError(modeError);
         return nullptr;
     }
-    return &s;
+    return s;
 }
 
 FileSlot* binarySlotArg(Runtime& rt, LineInfo& line, char mode, int modeError)
@@ -75,13 +62,9 @@ FileSlot* binarySlotArg(Runtime& rt, LineInfo& line, char mode, int modeError)
     return binarySlot(rt, n, mode, modeError);
 }
 
-// Buffered: the stream writes when its buffer fills, on FILEBIN_POSITION,
-// FILEBIN_SIZE and close; a failure there is reported by that statement.
 bool writeBytes(Runtime& rt, std::FILE* file, const void* bytes, size_t count)
 {
-    const bool ok = std::fwrite(bytes, 1, count, file) == count;
-    if (!ok) rt.reportError(105);
-    return ok;
+    return flushAfterWriting(rt, file, std::fwrite(bytes, 1, count, file) == count);
 }
 
 void fileBinRead(Runtime& rt, LineInfo& line)

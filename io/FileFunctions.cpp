@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 
+#include "io/FileStatementSupport.h"
 #include "io/FileStatements.h"
 #include "io/FileSystemQueries.h"
 #include "io/FileTables.h"
@@ -16,17 +17,14 @@ namespace {
 // The open slot of file number argument 0, or null after failing the call.
 FileSlot* openSlot(FunctionCall& call, FileFamily& family)
 {
-    const int n = call.rounded(0);
+    const int n = fileNumberOf(call.number(0));
     if (!family.inRange(n)) {
         call.fail(details::FileOutOfRange);
         return nullptr;
     }
-    FileSlot& s = family.slot(n);
-    if (!s.inUse()) {
-        call.fail(details::FileNotDefined);
-        return nullptr;
-    }
-    return &s;
+    FileSlot* s = family.find(n);
+    if (!s) call.fail(details::FileNotDefined);
+    return s;
 }
 
 void defineFunctions(Runtime& rt)
@@ -45,7 +43,6 @@ void defineFunctions(Runtime& rt)
     e.defineFunction("FILEBIN_SIZE", "N", false, [&rt](FunctionCall& call) {
         FileSlot* s = openSlot(call, rt.extension<FileTables>().binary);
         if (!s) return false;
-        std::fflush(s->handle);
         struct stat st {};
         if (::fstat(fileno(s->handle), &st) != 0) return call.fail(details::ErrorInFunction);
         return call.returnNumber(static_cast<double>(st.st_size));
@@ -87,6 +84,7 @@ public:
     }
     // Files left open by the previous run are closed.
     void resetForRun(Runtime& rt) override { rt.extension<FileTables>().reset(); }
+    void endProcess(Runtime& rt) override { rt.extension<FileTables>().closeFiles(); }
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "io/FileStatementSupport.h"
 
+#include <sys/stat.h>
+
 #include "host/ArgSplit.h"
 #include "host/Runtime.h"
 #include "io/FileTables.h"
@@ -11,8 +13,8 @@ namespace zx {
 
 namespace {
 
-// Marks a line whose file-name argument was put back into its written case.
-struct WrittenFileName : StatementData {};
+// Marks a line whose argument was put back into its written case.
+struct WrittenArgument : StatementData {};
 
 bool startsWith(const std::string& s, std::string_view prefix)
 {
@@ -25,8 +27,14 @@ bool fileNumberArg(Runtime& rt, LineInfo& line, int slot, int& n)
 {
     double v;
     if (!rt.numericArg(line, slot, v, 55)) return false;
-    n = roundToInt32(v);
+    n = fileNumberOf(v);
     return true;
+}
+
+int fileNumberOf(double v)
+{
+    // Numbers beyond 32 bits would wrap around: they become 0, out of range.
+    return v > -2147483648.5 && v < 2147483647.5 ? roundToInt32(v) : 0;
 }
 
 bool wholeArg(Runtime& rt, LineInfo& line, int slot, int& out)
@@ -39,10 +47,10 @@ bool wholeArg(Runtime& rt, LineInfo& line, int slot, int& out)
 
 bool textArg(Runtime& rt, LineInfo& line, int slot, std::string& out) { return rt.stringArg(line, slot, out, 52); }
 
-void keepWrittenFileName(LineInfo& line, int slot)
+void keepWrittenArgument(LineInfo& line, int slot)
 {
     if (line.data) return;
-    line.data = std::make_unique<WrittenFileName>();
+    line.data = std::make_unique<WrittenArgument>();
     if (!line.keyword || line.keyword->written) return;
     const size_t blank = line.upper.find(' ');
     if (blank == std::string::npos) return;
@@ -65,14 +73,14 @@ int targetFailure(Runtime& rt, const VariableTarget& t, int wrongKind)
 
 bool claimFileSlot(Runtime& rt, LineInfo& line, FileFamily& family, int& n, std::string& name)
 {
-    keepWrittenFileName(line, 1);
+    keepWrittenArgument(line, 1);
     if (!fileNumberArg(rt, line, 0, n)) return false;
     if (n < 1) {
         rt.reportError(78);
         return false;
     }
     family.raiseBound(n);
-    if (family.slot(n).inUse()) {
+    if (family.find(n)) {
         rt.reportError(122);
         return false;
     }
@@ -82,6 +90,45 @@ bool claimFileSlot(Runtime& rt, LineInfo& line, FileFamily& family, int& n, std:
         return false;
     }
     return true;
+}
+
+void closeFileStatement(Runtime& rt, LineInfo& line, FileFamily& family)
+{
+    int n;
+    if (!fileNumberArg(rt, line, 0, n)) return;
+    if (!checkRange(rt, family.inRange(n))) return;
+    if (!family.find(n)) {
+        rt.reportError(108);
+        return;
+    }
+    if (!family.release(n)) rt.reportError(105);
+}
+
+std::FILE* openFileStream(const std::string& name, const char* mode)
+{
+    if (name.empty()) return nullptr;
+    std::FILE* file = std::fopen(name.c_str(), mode);
+    if (!file) return nullptr;
+    // A directory opens for reading, but it is no file.
+    struct stat st {};
+    if (::fstat(fileno(file), &st) != 0 || S_ISDIR(st.st_mode)) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
+
+bool flushAfterWriting(Runtime& rt, std::FILE* file, bool written)
+{
+    // Written bytes reach the disk at the end of the statement that wrote
+    // them: nothing waits in a buffer for a close that may never come, and a
+    // full disk is reported on the line that wrote.
+    const bool ok = std::fflush(file) == 0 && written;
+    if (!ok) {
+        std::clearerr(file);
+        rt.reportError(105);
+    }
+    return ok;
 }
 
 bool checkRange(Runtime& rt, bool inRange)

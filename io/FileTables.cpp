@@ -3,49 +3,43 @@
 #include <algorithm>
 #include <dirent.h>
 
-namespace zx {
+#include "host/StopSignals.h"
 
-void FileFamily::raiseBound(int n)
-{
-    if (n > bound_) bound_ = n;
-    if (slots_.size() < static_cast<size_t>(bound_) + 2) slots_.resize(static_cast<size_t>(bound_) + 2);
-}
+namespace zx {
 
 bool FileFamily::nameInUse(const std::string& name) const
 {
-    return std::any_of(slots_.begin(), slots_.end(),
-                       [&](const FileSlot& s) { return s.inUse() && s.name == name; });
+    return std::any_of(open_.begin(), open_.end(), [&](const auto& entry) { return entry.second.name == name; });
 }
 
 void FileFamily::occupy(int n, const char* mode, const std::string& name, std::FILE* handle)
 {
-    FileSlot& s = slot(n);
+    FileSlot& s = open_[n];
     s.mode = mode;
     s.name = name;
     s.handle = handle;
+    if (s.mode == "W") listWrittenStream(handle);
 }
 
 bool FileFamily::release(int n)
 {
-    FileSlot& s = slot(n);
-    const bool ok = !s.handle || std::fclose(s.handle) == 0;
-    s = FileSlot();
+    auto it = open_.find(n);
+    if (it == open_.end()) return true;
+    const bool ok = closeStream(it->second.handle) == 0;
+    open_.erase(it);
     return ok;
 }
 
 void FileFamily::closeAll()
 {
-    for (FileSlot& s : slots_) {
-        if (s.handle) std::fclose(s.handle);
-        s = FileSlot();
-    }
+    for (auto& [n, s] : open_) closeStream(s.handle);
+    open_.clear();
 }
 
 void FileFamily::reset()
 {
     closeAll();
     bound_ = kStartBound;
-    slots_.assign(static_cast<size_t>(kStartBound) + 2, FileSlot());
 }
 
 std::string DirectoryListing::first()
@@ -74,6 +68,12 @@ void DirectoryListing::close()
     names.clear();
     next = 0;
     active = false;
+}
+
+void FileTables::closeFiles()
+{
+    text.closeAll();
+    binary.closeAll();
 }
 
 void FileTables::reset()

@@ -3,6 +3,7 @@
 // binary files, each with its own numbering, bound and open handles, plus the
 // shared directory listing of FILE_FIND_FIRST$ / FILE_FIND_NEXT$.
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,33 +18,41 @@ struct FileSlot {
     bool inUse() const { return !mode.empty(); }
 };
 
+// Slots cost nothing until a file is open in them: only open slots are held,
+// so a program may use file number 2147483647 without a table of that size.
 class FileFamily {
 public:
     static constexpr int kStartBound = 5;
 
-    FileFamily() { reset(); }
+    FileFamily() = default;
     ~FileFamily() { closeAll(); }
     FileFamily(const FileFamily&) = delete;
     FileFamily& operator=(const FileFamily&) = delete;
 
     int bound() const { return bound_; }
     bool inRange(int n) const { return n >= 1 && n <= bound_; }
-    // Open statements raise the bound to n and grow the table (to n + 2 entries).
-    void raiseBound(int n);
-    FileSlot& slot(int n) { return slots_[static_cast<size_t>(n)]; }
+    // Open statements raise the bound to n.
+    void raiseBound(int n) { if (n > bound_) bound_ = n; }
+    // The open slot n, or null when it is free.
+    FileSlot* find(int n)
+    {
+        auto it = open_.find(n);
+        return it == open_.end() ? nullptr : &it->second;
+    }
     // Whether a slot of this family is open on exactly this name.
     bool nameInUse(const std::string& name) const;
-    // Takes slot n for an open handle.
+    // Takes slot n for an open handle; a handle for writing is listed for the stop signals.
     void occupy(int n, const char* mode, const std::string& name, std::FILE* handle);
     // Frees slot n and closes its file; false when closing lost data.
     bool release(int n);
     // Closes every file and returns to the starting bound.
     void reset();
+    // Closes every file (the process ends).
+    void closeAll();
 
 private:
-    void closeAll();
     int bound_ = kStartBound;
-    std::vector<FileSlot> slots_;
+    std::map<int, FileSlot> open_;
 };
 
 // Entries of the current directory other than "." and "..", in name order.
@@ -67,6 +76,8 @@ struct FileTables : RuntimeExtension {
 
     // Start of a run: files the previous run left open are closed.
     void reset();
+    // The process ends: every open file is closed.
+    void closeFiles();
 };
 
 }  // namespace zx

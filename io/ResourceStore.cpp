@@ -1,10 +1,10 @@
 #include "io/ResourceStore.h"
 
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <unistd.h>
 
+#include "host/Bundle.h"
 #include "host/Payload.h"
 
 namespace zx {
@@ -141,13 +141,7 @@ void setProcessResources(ResourceStore store)
 
 bool loadResourceOrFile(const std::string& name, std::string& bytes)
 {
-    if (processResources().read(name, bytes)) return true;
-    std::ifstream file(name, std::ios::binary);
-    if (!file) return false;
-    std::string data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return false;
-    bytes = std::move(data);
-    return true;
+    return processResources().read(name, bytes) || readWholeFile(name, bytes);
 }
 
 std::string resourceNameFor(std::string_view path)

@@ -22,7 +22,7 @@ void openText(Runtime& rt, LineInfo& line, const char* slotMode, const char* fop
     int n;
     std::string name;
     if (!claimFileSlot(rt, line, family, n, name)) return;
-    std::FILE* file = name.empty() ? nullptr : std::fopen(name.c_str(), fopenMode);
+    std::FILE* file = openFileStream(name, fopenMode);
     if (!file) {
         rt.reportError(93);
         return;
@@ -34,18 +34,7 @@ void fileOpenRead(Runtime& rt, LineInfo& line) { openText(rt, line, "R", "rb"); 
 void fileOpenWrite(Runtime& rt, LineInfo& line) { openText(rt, line, "W", "wb"); }
 void fileOpenAppend(Runtime& rt, LineInfo& line) { openText(rt, line, "W", "ab"); }
 
-void fileClose(Runtime& rt, LineInfo& line)
-{
-    int n;
-    if (!fileNumberArg(rt, line, 0, n)) return;
-    FileFamily& family = texts(rt);
-    if (!checkRange(rt, family.inRange(n))) return;
-    if (!family.slot(n).inUse()) {
-        rt.reportError(108);
-        return;
-    }
-    if (!family.release(n)) rt.reportError(105);
-}
+void fileClose(Runtime& rt, LineInfo& line) { closeFileStatement(rt, line, texts(rt)); }
 
 // The slot of text file n in `mode`, after the range check (78) and the
 // mode check (`modeError`); null after reporting.
@@ -55,24 +44,19 @@ FileSlot* textSlot(Runtime& rt, LineInfo& line, char mode, int modeError)
     if (!fileNumberArg(rt, line, 0, n)) return nullptr;
     FileFamily& family = texts(rt);
     if (!checkRange(rt, family.inRange(n))) return nullptr;
-    FileSlot& s = family.slot(n);
-    if (s.mode.size() != 1 || s.mode[0] != mode) {
+    FileSlot* s = family.find(n);
+    if (!s || s->mode.size() != 1 || s->mode[0] != mode) {
         rt.reportError(modeError);
         return nullptr;
     }
-    return &s;
+    return s;
 }
 
-// FILE_WRITE and FILE_WRITEBUF flush at once; FILE_WRITELN leaves its lines
-// to the stream's buffer (written when it fills, at FILE_CLOSE, or when the
-// next run closes what this one left open).
 bool writeText(Runtime& rt, std::FILE* file, const std::string& text, bool lineEnd)
 {
     bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     if (lineEnd) ok = ok && std::fwrite("\r\n", 1, 2, file) == 2;
-    else ok = std::fflush(file) == 0 && ok;
-    if (!ok) rt.reportError(105);
-    return ok;
+    return flushAfterWriting(rt, file, ok);
 }
 
 template <bool LineEnd>
@@ -89,6 +73,8 @@ void fileWriteBuf(Runtime& rt, LineInfo& line)
 {
     FileSlot* s = textSlot(rt, line, 'W', 109);
     if (!s) return;
+    // The analyser upper-cased the arguments; written text keeps its case.
+    keepWrittenArgument(line, 1);
     // Not the shared buffer: evaluating the width may run an event handler.
     std::string text;
     if (!textArg(rt, line, 1, text)) return;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "ProgramRunner.h"
 
 namespace zx::test {
@@ -23,6 +25,58 @@ TEST(CommandLine, HelpVersionAndUsageErrors)
     RunResult missing = dir.run(ZX_BINARY, {"--headless", "missing.bas"});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("missing.bas"), std::string::npos);
+}
+
+TEST(CommandLine, DirectoriesGivenAsFiles)
+{
+    ProgramDir dir;
+    dir.write("prog.bas", "PRINT 1");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("adir.bas"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("res"));
+    struct Case {
+        QStringList args;
+        std::string err;
+    };
+    const std::string cannotRead = "zoltravex: cannot read program file adir.bas\n";
+    for (const Case& c : std::vector<Case>{
+             {{"--headless", "adir.bas"}, cannotRead},
+             {{"adir.bas"}, cannotRead},
+             {{"--bundle", "adir.bas", "-o", "app"}, cannotRead},
+             {{"--bundle", "prog.bas", "-o", "app", "--resource", "res"},
+              "zoltravex: --resource res: is a directory, not a file\nTry 'zoltravex --help' for more information.\n"},
+         }) {
+        const RunResult r = dir.run(ZX_BINARY, c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.err, c.err) << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_FALSE(QFile::exists(dir.file("app")));
+}
+
+// Without XDG_RUNTIME_DIR, even where no private runtime directory can be
+// made, standard error carries only the runtime's own messages.
+TEST(CommandLine, NoLibraryChatterWithoutRuntimeDirectory)
+{
+    for (bool obstacle : {false, true}) {
+        ProgramDir dir;
+        QTemporaryDir tmp;
+        if (obstacle) {
+            QFile blocker(tmp.filePath(QStringLiteral("zoltravex-xdg-%1").arg(::getuid())));
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        }
+        QProcess p;
+        QProcessEnvironment all = QProcessEnvironment::systemEnvironment();
+        all.remove("XDG_RUNTIME_DIR");
+        all.insert("QT_QPA_PLATFORM", "offscreen");
+        all.insert("TMPDIR", tmp.path());
+        p.setProcessEnvironment(all);
+        p.setWorkingDirectory(dir.path());
+        p.start(ZX_BINARY, {"--headless", ZX_CORPUS_DIR "/../../examples/hello.bas"});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0);
+        EXPECT_EQ(p.readAllStandardError().toStdString(), "") << "obstacle " << obstacle;
+        EXPECT_NE(p.readAllStandardOutput().toStdString().find("Hello"), std::string::npos);
+    }
 }
 
 TEST(CommandLine, HeadlessRunsPrintAndReportErrors)

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QThread>
 #include <QtEndian>
 #include <cstring>
+#include <unistd.h>
 
 #include "host/EditorLink.h"
 #include "ProgramRunner.h"
@@ -38,28 +40,51 @@ std::vector<std::string> readTextFrames(QLocalSocket& socket, size_t count, int 
     return texts;
 }
 
+// The runtime in editor-link mode in a temporary directory, and an editor
+// connected to it. `changes` alters its environment ("" removes a variable).
+struct LinkedRuntime {
+    ProgramDir dir;
+    QProcess runtime;
+    QLocalSocket socket;
+
+    void start(const QString& socketName, const QProcessEnvironment& changes)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        for (const QString& k : changes.keys()) {
+            if (changes.value(k).isEmpty()) env.remove(k);
+            else env.insert(k, changes.value(k));
+        }
+        runtime.setProcessEnvironment(env);
+        runtime.setWorkingDirectory(dir.path());
+        runtime.start(ZX_BINARY, {"--headless"});
+        ASSERT_TRUE(runtime.waitForStarted(10000));
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000 && runtime.state() == QProcess::Running) {
+            socket.connectToServer(socketName);
+            if (socket.waitForConnected(200)) break;
+            QThread::msleep(50);
+        }
+        ASSERT_EQ(socket.state(), QLocalSocket::ConnectedState) << runtime.readAllStandardError().toStdString();
+    }
+    void send(const QByteArray& program)
+    {
+        socket.write(encodeFrame(kProgramFrame, program));
+        socket.flush();
+    }
+};
+
 TEST(EditorLink, ProgramFrameInErrorTextOut)
 {
-    ProgramDir dir;
+    LinkedRuntime linked;
     const QString name = QStringLiteral("zoltravex-test-%1").arg(QCoreApplication::applicationPid());
-    QProcess runtime;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcessEnvironment env;
     env.insert("ZOLTRAVEX_SOCKET_NAME", name);
-    runtime.setProcessEnvironment(env);
-    runtime.setWorkingDirectory(dir.path());
-    runtime.start(ZX_BINARY, {"--headless"});
-    ASSERT_TRUE(runtime.waitForStarted(10000));
-
-    QLocalSocket socket;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
-        socket.connectToServer(name);
-        if (socket.waitForConnected(200)) break;
-        QThread::msleep(50);
-    }
-    ASSERT_EQ(socket.state(), QLocalSocket::ConnectedState);
+    linked.start(name, env);
+    ASSERT_FALSE(HasFatalFailure());
+    QProcess& runtime = linked.runtime;
+    QLocalSocket& socket = linked.socket;
 
     // A frame with another identifier is ignored.
     socket.write(encodeFrame(39, "PRINT \"ignored\""));
@@ -86,6 +111,38 @@ TEST(EditorLink, ProgramFrameInErrorTextOut)
     EXPECT_TRUE(runtime.waitForFinished(5000));
     const std::string out = runtime.readAllStandardOutput().toStdString();
     EXPECT_EQ(out, "hi\n");
+}
+
+// Without XDG_RUNTIME_DIR (a console login, a container, CI) the runtime
+// listens on its usual name in the temporary directory, even where an
+// earlier version left a directory of that name; what a program wrote is on
+// the disk when its run ends, and the next program finds it.
+TEST(EditorLink, DefaultSocketNameWithoutRuntimeDirectory)
+{
+    LinkedRuntime linked;
+    QTemporaryDir tmp;
+    const QString socketPath = tmp.filePath(QStringLiteral("zoltravex-runtime-%1").arg(::getuid()));
+    ASSERT_TRUE(QDir().mkdir(socketPath));
+    QProcessEnvironment env;
+    env.insert("XDG_RUNTIME_DIR", "");
+    env.insert("ZOLTRAVEX_SOCKET_NAME", "");
+    env.insert("TMPDIR", tmp.path());
+    linked.start(socketPath, env);
+    ASSERT_FALSE(HasFatalFailure());
+
+    linked.send("FILE_OPEN_WRITE 1,\"log.txt\"\nFILE_WRITELN 1,\"hello\"\nFOO");
+    std::vector<std::string> texts = readTextFrames(linked.socket, 1, 5000);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "3/(32) Illegal Instruction");
+    EXPECT_EQ(linked.dir.read("log.txt"), "hello\r\n");
+
+    linked.send("DIM A$\nFILE_OPEN_READ 1,\"log.txt\"\nFILE_READLN 1,A$\nPRINT A$\nTERMINATE");
+    texts = readTextFrames(linked.socket, 1, 5000);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "-2/Close");
+    EXPECT_TRUE(linked.runtime.waitForFinished(5000));
+    EXPECT_EQ(linked.runtime.readAllStandardOutput().toStdString(), "hello\n");
+    EXPECT_EQ(linked.runtime.readAllStandardError().toStdString(), "");
 }
 
 }  // namespace

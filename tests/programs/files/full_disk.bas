@@ -1,0 +1,41 @@
+REM A write that fails (here on /dev/full, a disk that is always full) is
+REM reported on the line of the statement that wrote, and only there: the
+REM lost bytes are not reported again when the file is closed.
+DIM A%(2)
+LABEL R1, R2, R3, R4, R5
+FILE_OPEN_WRITE 1, "/dev/full"
+FILEBIN_OPEN_WRITE 2, "/dev/full"
+ON_ERROR_GOTO R1
+FILE_WRITELN 1, "x"
+R1:
+PRINT "FILE_WRITELN "; ERROR_NUMBER; " "; ERROR_LINE
+ON_ERROR_GOTO R2
+FILE_WRITEBUF 1, "x", 3
+R2:
+PRINT "FILE_WRITEBUF "; ERROR_NUMBER; " "; ERROR_LINE
+ON_ERROR_GOTO R3
+FILEBIN_WRITE 2, 65
+R3:
+PRINT "FILEBIN_WRITE "; ERROR_NUMBER; " "; ERROR_LINE
+ON_ERROR_GOTO R4
+FILEBIN_HEXA_WRITE 2, 2, "4142"
+R4:
+PRINT "FILEBIN_HEXA_WRITE "; ERROR_NUMBER; " "; ERROR_LINE
+ON_ERROR_GOTO R5
+FILEBIN_BLOCK_WRITE 2, 2, A%(0)
+R5:
+PRINT "FILEBIN_BLOCK_WRITE "; ERROR_NUMBER; " "; ERROR_LINE
+OFF_ERROR_GOTO
+FILEBIN_POSITION 2, 0
+FILE_CLOSE 1
+FILEBIN_CLOSE 2
+PRINT "closed"
+FILE_OPEN_APPEND 1, "/dev/full"
+FILE_WRITE 1, "y"
+REM expect: FILE_WRITELN 105 9
+REM expect: FILE_WRITEBUF 105 13
+REM expect: FILEBIN_WRITE 105 17
+REM expect: FILEBIN_HEXA_WRITE 105 21
+REM expect: FILEBIN_BLOCK_WRITE 105 25
+REM expect: closed
+REM error: (105) Impossible to Save to the FILE. Line : 34

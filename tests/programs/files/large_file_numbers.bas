@@ -1,0 +1,40 @@
+REM File slots cost nothing until used: the largest 32-bit number works like
+REM any other, and a number beyond 32 bits is out of range (78) instead of
+REM wrapping around onto a small one.
+DIM A$
+LABEL R1, R2, R3, R4
+FILE_OPEN_WRITE 2147483647, "x.txt"
+FILE_WRITELN 2147483647, "big"
+FILE_CLOSE 2147483647
+FILE_OPEN_READ 2147483647, "x.txt"
+FILE_READLN 2147483647, A$
+PRINT A$; FILE_EOF(2147483647)
+FILEBIN_OPEN_WRITE 2147483647, "x.bin"
+FILEBIN_WRITE 2147483647, 7
+PRINT FILEBIN_SIZE(2147483647)
+ON_ERROR_GOTO R1
+FILE_CLOSE 1000000
+R1:
+PRINT "free slot in range "; ERROR_NUMBER
+ON_ERROR_GOTO R2
+FILE_OPEN_WRITE 2147483648, "y.txt"
+R2:
+PRINT "2^31 "; ERROR_NUMBER; FILE_EXISTS("y.txt")
+ON_ERROR_GOTO R3
+FILEBIN_OPEN_WRITE 1000000000000, "y.bin"
+R3:
+PRINT "10^12 "; ERROR_NUMBER; FILE_EXISTS("y.bin")
+FILE_OPEN_WRITE 1, "one.txt"
+ON_ERROR_GOTO R4
+FILE_WRITE 4294967297, "x"
+R4:
+PRINT "2^32+1 "; ERROR_NUMBER
+OFF_ERROR_GOTO
+PRINT FILE_EOF(4294967297)
+REM expect: big1
+REM expect: 1
+REM expect: free slot in range 108
+REM expect: 2^31 780
+REM expect: 10^12 780
+REM expect: 2^32+1 78
+REM error: (29) Not Correct Arithmetic Expression : FILE Number Out Of Range. Line : 33
