@@ -456,8 +456,12 @@ bool Runtime::systemString(SystemVariable v, std::string& out)
         out = messageText;
         return true;
     default:
-        return extraSystemString && extraSystemString(v, out);
+        break;
     }
+    if (extraSystemString && extraSystemString(v, out)) return true;
+    // Until the clipboard is built, reading it fails like an unbuilt function.
+    if (v == SystemVariable::CLIPBOARD_STRING_PASTE_S) evaluator_->setNotAvailableDetail("CLIPBOARD_STRING_PASTE$");
+    return false;
 }
 
 }  // namespace zx

@@ -4,6 +4,7 @@
 
 #include "values/Names.h"
 #include "values/NumberText.h"
+#include "values/Rounding.h"
 #include "values/VariableStore.h"
 
 namespace zx {
@@ -115,12 +116,12 @@ inline bool readLeaf(const CompiledExpression& e, const Instruction& ins, const 
 inline bool apply(const Instruction& ins, double& a, double b)
 {
     switch (ins.op) {
-    case OpCode::Add: a += b; return true;
-    case OpCode::Subtract: a -= b; return true;
-    case OpCode::Multiply: a *= b; return true;
+    case OpCode::Add: a = roundTo15Digits(a + b); return true;
+    case OpCode::Subtract: a = roundTo15Digits(a - b); return true;
+    case OpCode::Multiply: a = roundTo15Digits(a * b); return true;
     case OpCode::Divide:
         if (b == 0) return false;
-        a /= b;
+        a = roundTo15Digits(a / b);
         return true;
     case OpCode::Compare: a = compareNumbers(ins.comparison, a, b) ? 1 : 0; return true;
     case OpCode::And: a = (a != 0 && b != 0) ? 1 : 0; return true;
@@ -184,9 +185,9 @@ bool evaluateNumericFast(const CompiledExpression& e, const VariableStore& store
         }
         case OpCode::Negate: s[sp - 1] = -s[sp - 1]; break;
         case OpCode::Not: s[sp - 1] = s[sp - 1] == 0 ? 1 : 0; break;
-        case OpCode::Add: --sp; s[sp - 1] += s[sp]; break;
-        case OpCode::Subtract: --sp; s[sp - 1] -= s[sp]; break;
-        case OpCode::Multiply: --sp; s[sp - 1] *= s[sp]; break;
+        case OpCode::Add: --sp; s[sp - 1] = roundTo15Digits(s[sp - 1] + s[sp]); break;
+        case OpCode::Subtract: --sp; s[sp - 1] = roundTo15Digits(s[sp - 1] - s[sp]); break;
+        case OpCode::Multiply: --sp; s[sp - 1] = roundTo15Digits(s[sp - 1] * s[sp]); break;
         default:
             --sp;
             if (!apply(ins, s[sp - 1], s[sp])) return false;
