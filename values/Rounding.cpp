@@ -13,7 +13,7 @@ constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kLargestExactPower = 22;
 
-// Nearest integer, ties to even, for 0 <= y < 2^51, without a library call:
+// Nearest integer, ties to even, for |y| < 2^51, without a library call:
 // adding 1.5 * 2^52 leaves no bits for the fraction.
 inline double nearestInteger(double y)
 {
@@ -21,56 +21,58 @@ inline double nearestInteger(double y)
     return (y + kShift) - kShift;
 }
 
-// The decimal exponent of the first digit of a > 0, or one more or one less.
-inline int decimalExponentEstimate(double a)
+// The decimal exponent of the first digit of a normal number whose biased
+// binary exponent is given, or one more or one less.
+inline int decimalExponentEstimate(int biasedExponent)
 {
-    int binaryExponent = static_cast<int>((std::bit_cast<uint64_t>(a) >> 52) & 0x7ff) - 1023;
-    if (binaryExponent == -1023) {  // subnormal
-        std::frexp(a, &binaryExponent);
-        --binaryExponent;
-    }
-    return (binaryExponent * 78913) >> 18;  // about binaryExponent * log10(2), rounded down
+    return ((biasedExponent - 1023) * 78913) >> 18;  // about the binary exponent * log10(2), rounded down
 }
 
 // The digits are those of the integer nearest to a * 10^k, which is kept in
-// [10^14, 10^15]. `y` is a * 10^k rounded to a double; `error` gives the sign
-// of what that rounding lost, and is asked for only when y lies exactly
-// halfway between two integers.
-template <class ErrorSign>
-inline double nearestDigits(double y, ErrorSign error)
+// [10^14, 10^15]. `y` is a * 10^k rounded to a double; `lost` gives the sign
+// of what that rounding lost. It matters only when y lies exactly halfway
+// between two integers, and is asked for only then.
+template <class Lost>
+inline double nearestDigits(double y, Lost lost)
 {
-    double n = nearestInteger(y);
+    const double n = nearestInteger(y);
     const double halfway = y - n;
-    if (halfway == 0.5 || halfway == -0.5) {
-        const double lost = error();
-        if (halfway > 0 && lost > 0) n += 1;
-        else if (halfway < 0 && lost < 0) n -= 1;
-    }
+    if (std::fabs(halfway) != 0.5) [[likely]] return n;
+    const double error = lost();
+    if (halfway > 0 && error > 0) return n + 1;
+    if (halfway < 0 && error < 0) return n - 1;
     return n;
 }
 
-// ---- magnitudes between about 1E-8 and 1E37: exact powers of ten --------------
+// ---- magnitudes between about 1E-7 and 1E36: exact powers of ten --------------
 
-inline double scaledExactly(double a, int k)
+// x * 10^k for |k| <= 22, rounded once; `power` receives 10^|k|.
+inline double scaledExactly(double x, int k, double& power)
 {
-    return k >= 0 ? a * kExactPowers[k] : a / kExactPowers[-k];
+    power = kExactPowers[k >= 0 ? k : -k];
+    return k >= 0 ? x * power : x / power;
 }
 
-// False when k leaves the exact powers.
-bool roundWithExactPowers(double a, int k, double& out)
+// What x * power (or x / power) lost when rounded to y, by its sign: an exact
+// product or quotient differs from y by a remainder that fma gives exactly.
+// Out of line: it is rarely needed, and the common path then needs no stack frame.
+[[gnu::noinline]] double lostByScaling(double x, double y, double power, bool multiplied)
 {
-    if (k < -kLargestExactPower || k > kLargestExactPower) return false;
-    double y = scaledExactly(a, k);
-    if (y >= 1e15 || y < 1e14) {
-        k += y >= 1e15 ? -1 : 1;
-        if (k < -kLargestExactPower || k > kLargestExactPower) return false;
-        y = scaledExactly(a, k);
+    return multiplied ? std::fma(x, power, -y) : std::fma(-y, power, x);
+}
+
+// For |k| < 22, so that k can move by one. The sign stays with the value.
+inline double roundWithExactPowers(double x, int k)
+{
+    double power;
+    double y = scaledExactly(x, k, power);
+    const double magnitude = std::fabs(y);
+    if (magnitude >= 1e15 || magnitude < 1e14) {
+        k += magnitude >= 1e15 ? -1 : 1;
+        y = scaledExactly(x, k, power);
     }
-    const double p = kExactPowers[k >= 0 ? k : -k];
-    // An exact product or quotient differs from y by a remainder that fma gives exactly.
-    const double n = nearestDigits(y, [&] { return k >= 0 ? std::fma(a, p, -y) : std::fma(-y, p, a); });
-    out = k >= 0 ? n / p : n * p;
-    return true;
+    const double n = nearestDigits(y, [&] { return lostByScaling(x, y, power, k >= 0); });
+    return k >= 0 ? n / power : n * power;
 }
 
 // ---- any other magnitude: powers of ten as pairs of doubles ------------------
@@ -149,16 +151,28 @@ double roundWithWidePowers(double a, int k)
     return std::isfinite(r) ? r : HUGE_VAL;  // beyond the largest double
 }
 
+// Magnitudes beyond the exact powers of ten, subnormal numbers included.
+[[gnu::noinline]] double roundBeyondExactPowers(double x)
+{
+    const double a = std::fabs(x);
+    int binaryExponent;
+    std::frexp(a, &binaryExponent);
+    const int k = 14 - decimalExponentEstimate(binaryExponent + 1022);
+    return std::copysign(roundWithWidePowers(a, k), x);
+}
+
 }  // namespace
 
 double roundTo15DigitsSlow(double x)
 {
-    if (!std::isfinite(x) || x == 0) return x;
-    const double a = std::fabs(x);
-    const int k = 14 - decimalExponentEstimate(a);
-    double rounded;
-    if (!roundWithExactPowers(a, k, rounded)) rounded = roundWithWidePowers(a, k);
-    return std::copysign(rounded, x);
+    const int biasedExponent = static_cast<int>((std::bit_cast<uint64_t>(x) >> 52) & 0x7ff);
+    if (static_cast<unsigned>(biasedExponent - 1) < 0x7fe) {  // a normal number
+        const int k = 14 - decimalExponentEstimate(biasedExponent);
+        if (k > -kLargestExactPower && k < kLargestExactPower) [[likely]] return roundWithExactPowers(x, k);
+    } else if (biasedExponent == 0x7ff || x == 0) {
+        return x;  // infinities, NaN and zeros
+    }
+    return roundBeyondExactPowers(x);
 }
 
 }  // namespace zx
