@@ -11,6 +11,7 @@
 #include "host/Text.h"
 #include "values/Evaluator.h"
 #include "values/NumberText.h"
+#include "values/Rounding.h"
 #include "values/VariableStore.h"
 
 namespace zx {
@@ -36,6 +37,21 @@ void jumpToPartner(Runtime& rt, const std::vector<int>& at, const std::vector<En
         return;
     }
     rt.currentLine = entries[static_cast<size_t>(e)].*partner + offset;
+}
+
+// Jumps to the closing line of a block (END_IF, END_WHILE, END_SELECT). A
+// closer always follows its opener, so line 0 means the structure checks found
+// none: the counts balanced but the pairs did not.
+template <class Entry>
+void jumpToCloser(Runtime& rt, const std::vector<int>& at, const std::vector<Entry>& entries, int Entry::*closer,
+                  int error)
+{
+    const int e = entryAt(at, rt.currentLine);
+    if (e >= 0 && entries[static_cast<size_t>(e)].*closer == 0) {
+        rt.reportError(error);
+        return;
+    }
+    jumpToPartner(rt, at, entries, closer, error);
 }
 
 // Resolves the label named after the keyword (not trimmed), caching the line.
@@ -130,17 +146,16 @@ void ifStatement(Runtime& rt, LineInfo& line)
     }
     if (holds) return;
     const int e = entryAt(rt.blocks.ifAtLine, rt.currentLine);
-    if (e < 0) {
-        rt.reportError(34);
+    if (e >= 0 && rt.blocks.ifs[static_cast<size_t>(e)].elseLine != 0) {
+        rt.currentLine = rt.blocks.ifs[static_cast<size_t>(e)].elseLine;
         return;
     }
-    const IfEntry& entry = rt.blocks.ifs[static_cast<size_t>(e)];
-    rt.currentLine = entry.elseLine != 0 ? entry.elseLine : entry.endIfLine;
+    jumpToCloser(rt, rt.blocks.ifAtLine, rt.blocks.ifs, &IfEntry::endIfLine, 34);
 }
 
 void elseStatement(Runtime& rt, LineInfo&)
 {
-    jumpToPartner(rt, rt.blocks.elseAtLine, rt.blocks.ifs, &IfEntry::endIfLine, 65);
+    jumpToCloser(rt, rt.blocks.elseAtLine, rt.blocks.ifs, &IfEntry::endIfLine, 65);
 }
 
 // ---- FOR / NEXT -------------------------------------------------------------
@@ -243,7 +258,7 @@ void nextStatement(Runtime& rt, LineInfo& line)
         store.setInt(slot, next);
         value = next;
     } else {
-        value = store.getReal(slot) + entry.step;
+        value = roundTo15Digits(store.getReal(slot) + entry.step);
         store.setReal(slot, value);
     }
     const bool again = entry.step > 0 ? value <= entry.end : value >= entry.end;
@@ -294,7 +309,7 @@ void whileStatement(Runtime& rt, LineInfo& line)
     prepareCondition(line);
     bool holds;
     if (!rt.conditionArg(line, 0, holds, 33)) return;
-    if (!holds) jumpToPartner(rt, rt.blocks.whileAtLine, rt.blocks.whiles, &WhileEntry::endWhileLine, 66);
+    if (!holds) jumpToCloser(rt, rt.blocks.whileAtLine, rt.blocks.whiles, &WhileEntry::endWhileLine, 66);
 }
 
 // END_WHILE goes back to the line before WHILE, so that WHILE runs again.
@@ -332,13 +347,13 @@ void selectStatement(Runtime& rt, LineInfo& line)
             return;
         }
     }
-    rt.currentLine = entry.endSelectLine;
+    jumpToCloser(rt, rt.blocks.selectAtLine, rt.blocks.selects, &SelectEntry::endSelectLine, 64);
 }
 
 // A CASE reached at the end of the previous case's body ends the SELECT.
 void caseStatement(Runtime& rt, LineInfo&)
 {
-    jumpToPartner(rt, rt.blocks.caseAtLine, rt.blocks.selects, &SelectEntry::endSelectLine, 64);
+    jumpToCloser(rt, rt.blocks.caseAtLine, rt.blocks.selects, &SelectEntry::endSelectLine, 64);
 }
 
 // ---- program-level statements --------------------------------------------------------

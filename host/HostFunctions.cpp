@@ -68,9 +68,31 @@ void registerHostFunctions(Runtime& rt)
     defineDialogs(rt);
 }
 
+namespace {
+
+// The locale's long time format without its time zone: "h:mm:ss AP t" gives
+// "h:mm:ss AP". Quoted literal text is kept as it is.
+QString timeFormatWithoutZone()
+{
+    const QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    QString kept;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'') quoted = !quoted;
+        if (!quoted && c == u't') continue;
+        kept += c;
+    }
+    kept.replace(QStringLiteral("()"), QString());
+    while (kept.contains(QStringLiteral("  "))) kept.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return kept.trimmed();
+}
+
+}  // namespace
+
 std::string currentTimeText()
 {
-    return latin1(QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat));
+    static const QString format = timeFormatWithoutZone();
+    return latin1(QLocale::system().toString(QTime::currentTime(), format));
 }
 
 std::string currentDateText()

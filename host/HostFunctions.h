@@ -8,7 +8,8 @@ class Runtime;
 
 // Defines PARAM_VALUE$, LABEL and the message and input dialog functions.
 void registerHostFunctions(Runtime& rt);
-// TIME$ and DATE$: the time and date in the system's long time and short date formats.
+// TIME$ and DATE$: the time in the system's long time format without the
+// time zone, and the date in its short date format. The trace uses them too.
 std::string currentTimeText();
 std::string currentDateText();
 

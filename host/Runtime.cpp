@@ -472,6 +472,8 @@ bool Runtime::systemString(SystemVariable v, std::string& out)
     }
     for (auto& module : modules_)
         if (module->systemString(*this, v, out)) return true;
+    // Until the clipboard is built, reading it fails like an unbuilt function.
+    if (v == SystemVariable::CLIPBOARD_STRING_PASTE_S) evaluator_->setNotAvailableDetail("CLIPBOARD_STRING_PASTE$");
     return false;
 }
 

@@ -53,6 +53,8 @@ std::vector<std::string> splitSourceText(std::string_view text)
 {
     const size_t nul = text.find('\0');
     if (nul != std::string_view::npos) text = text.substr(0, nul);
+    // Editors on Windows start UTF-8 files with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     const std::string latin1 = utf8ToLatin1IfValid(text);
     std::vector<std::string> lines;
     std::string line;

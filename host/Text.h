@@ -58,7 +58,7 @@ inline std::string Extract_Right_From(std::string_view s, long p)
 // outside it); any other text is taken as Latin-1 unchanged.
 std::string utf8ToLatin1IfValid(std::string_view bytes);
 // Program text as source lines: CR LF, LF or CR end a line, a NUL ends the
-// text, and UTF-8 text becomes Latin-1.
+// text, a leading UTF-8 byte-order mark is dropped, and UTF-8 text becomes Latin-1.
 std::vector<std::string> splitSourceText(std::string_view text);
 // Latin-1 to UTF-8, for terminals and Qt.
 std::string latin1ToUtf8(std::string_view latin1);

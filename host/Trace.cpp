@@ -1,7 +1,6 @@
 #include "host/Trace.h"
 
-#include <QDateTime>
-#include <QLocale>
+#include "host/HostFunctions.h"
 
 #include "host/StopSignals.h"
 
@@ -9,14 +8,7 @@ namespace zx {
 
 namespace {
 
-std::string stamp()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale = QLocale::system();
-    QString s = locale.toString(now.date(), QLocale::ShortFormat) + '|'
-        + locale.toString(now.time(), QLocale::LongFormat);
-    return s.toLatin1().toStdString();
-}
+std::string stamp() { return currentDateText() + '|' + currentTimeText(); }
 
 }  // namespace
 

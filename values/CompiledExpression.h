@@ -47,6 +47,16 @@ struct Instruction {
     int32_t operand = 0;
 };
 
+// The fast path's form of an instruction: a number pushed right before an
+// operator becomes that operator's right operand, one step instead of two.
+struct FastInstruction {
+    OpCode op;
+    Comparison comparison = Comparison::Equal;
+    bool constantOperand = false;
+    int32_t operand = 0;
+    double constant = 0;
+};
+
 // A name used in the expression. The slot is looked up on first use and
 // kept, so a variable declared after compilation is still found; the
 // generation tells a slot of an earlier run from a current one.
@@ -71,6 +81,7 @@ struct CompiledExpression {
     // Plain arithmetic and comparisons on numbers (see NumericFastPath.h).
     bool numericFast = false;
     FastShape fastShape = FastShape::General;
+    std::vector<FastInstruction> fastCode;  // for FastShape::General
     // A lone number literal is shown as written ("007", "1.50").
     bool loneNumberLiteral = false;
     std::string literalText;

@@ -6,6 +6,7 @@
 #include "values/NumberText.h"
 #include "values/NumericFastPath.h"
 #include "values/ReservedFunctions.h"
+#include "values/Rounding.h"
 
 namespace zx {
 
@@ -57,6 +58,12 @@ const CompiledExpression* Evaluator::compile(std::string_view text)
     const CompiledExpression* handle = e.get();
     cache_.emplace(std::string(text), std::move(e));
     return handle;
+}
+
+void Evaluator::setNotAvailableDetail(std::string_view name)
+{
+    errorDetail_.assign(details::NotAvailableYet.in(language()));
+    errorDetail_.append(name);
 }
 
 bool Evaluator::defineFunction(std::string_view name, FunctionBody body)
@@ -116,6 +123,7 @@ bool Evaluator::evaluateNumericGeneral(const CompiledExpression* e, double& out)
 
 bool Evaluator::evaluateString(const CompiledExpression* e, std::string& out)
 {
+    beginEvaluation();
     const Value* v = nullptr;
     if (!run(*e, v)) return false;
     // The result's buffer changes hands instead of being copied; the stack
@@ -130,6 +138,7 @@ bool Evaluator::evaluateString(const CompiledExpression* e, std::string& out)
 
 bool Evaluator::appendText(const CompiledExpression* e, std::string& target)
 {
+    beginEvaluation();
     const Value* v = nullptr;
     if (!run(*e, v) || !v->isText() || target.size() + v->str().size() > kMaxTextLength) return false;
     target.append(v->str());
@@ -212,10 +221,7 @@ bool Evaluator::callFunction(const Instruction& ins, Value* arguments, Frame& fr
     }
     const FunctionBody& body = functions_[static_cast<size_t>(ins.operand)];
     if (!body) {
-        std::string en(details::NotAvailableYet.english), fr(details::NotAvailableYet.french);
-        en.append(f.name);
-        fr.append(f.name);
-        setErrorDetail(en, fr);
+        setNotAvailableDetail(f.name);
         return false;
     }
     if (outside_[static_cast<size_t>(ins.operand)]) {
@@ -231,9 +237,13 @@ bool Evaluator::callFunction(const Instruction& ins, Value* arguments, Frame& fr
         return fail(details::ErrorInFunction);
     }
     if (!ok) return false;
-    if (frame.result.isNumber() && !std::isfinite(frame.result.number)) return fail(details::ErrorInFunction);
-    if (frame.result.isNumber()) arguments[0].setNumber(frame.result.number);
-    else std::swap(arguments[0], frame.result);  // the old argument's buffer is reused next time
+    if (frame.result.isNumber()) {
+        const double rounded = roundTo15Digits(frame.result.number);
+        if (!std::isfinite(rounded)) return fail(details::ErrorInFunction);
+        arguments[0].setNumber(rounded);
+    } else {
+        std::swap(arguments[0], frame.result);  // the old argument's buffer is reused next time
+    }
     return true;
 }
 
@@ -286,7 +296,7 @@ bool Evaluator::execute(const CompiledExpression& e, Frame& frame, const Value*&
             const Value& b = s[sp - 1];
             --sp;
             if (a.isNumber() && b.isNumber()) {
-                a.number += b.number;
+                a.number = roundTo15Digits(a.number + b.number);
                 if (!std::isfinite(a.number)) return false;
             } else if (a.isText() && b.isText()) {
                 if (a.str().size() + b.str().size() > kMaxTextLength) return false;
@@ -306,10 +316,10 @@ bool Evaluator::execute(const CompiledExpression& e, Frame& frame, const Value*&
             if (!a.isNumber() || !b.isNumber()) return false;
             if (ins.op == OpCode::Divide) {
                 if (b.number == 0) return fail(details::DivisionError);
-                a.number /= b.number;
+                a.number = roundTo15Digits(a.number / b.number);
                 if (!std::isfinite(a.number)) return fail(details::DivisionError);
             } else {
-                a.number = ins.op == OpCode::Subtract ? a.number - b.number : a.number * b.number;
+                a.number = roundTo15Digits(ins.op == OpCode::Subtract ? a.number - b.number : a.number * b.number);
                 if (!std::isfinite(a.number)) return false;
             }
             break;

@@ -41,6 +41,7 @@ public:
     // whatever the fast path gives up on, the general one.
     bool evaluateNumeric(const CompiledExpression* e, double& out)
     {
+        beginEvaluation();
         bool logical = false;
         if (e->numericFast && evaluateNumericFast(*e, store_, out, logical) && !logical) {
             noteNumericResult(*e, out);
@@ -51,6 +52,7 @@ public:
     bool evaluateString(const CompiledExpression* e, std::string& out);
     bool evaluateCondition(const CompiledExpression* e, bool& out)
     {
+        beginEvaluation();
         double value;
         bool logical = false;
         if (e->numericFast && evaluateNumericFast(*e, store_, value, logical) && logical) {
@@ -66,7 +68,8 @@ public:
     bool evaluateString(std::string_view text, std::string& out) { return evaluateString(compile(text), out); }
     bool evaluateCondition(std::string_view text, bool& out) { return evaluateCondition(compile(text), out); }
 
-    // Explains the last failure that had a cause; kept until replaced or reset.
+    // Explains why the last evaluation failed; empty when it failed without a
+    // cause of its own (an undeclared name, a missing operand).
     const std::string& errorDetail() const { return errorDetail_; }
     void setErrorDetail(const Detail& d) { errorDetail_.assign(d.in(language())); }
     void setErrorDetail(std::string_view english, std::string_view french)
@@ -74,6 +77,8 @@ public:
         errorDetail_.assign(language() == 2 ? french : english);
     }
     void clearErrorDetail() { errorDetail_.clear(); }
+    // The detail of a function or system variable that is not built yet, naming it.
+    void setNotAvailableDetail(std::string_view name);
 
     // The text PRINT shows for the last numeric result: a lone literal as
     // written, otherwise the number in the general 15-digit format.
@@ -102,6 +107,11 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
 
+    // A detail belongs to the evaluation that failed: the next one starts without it.
+    void beginEvaluation()
+    {
+        if (!errorDetail_.empty()) errorDetail_.clear();
+    }
     // Runs the code; on success `result` points at the one remaining value.
     bool run(const CompiledExpression& e, const Value*& result);
     bool execute(const CompiledExpression& e, Frame& frame, const Value*& result);

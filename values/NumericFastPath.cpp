@@ -4,6 +4,7 @@
 
 #include "values/Names.h"
 #include "values/NumberText.h"
+#include "values/Rounding.h"
 #include "values/VariableStore.h"
 
 namespace zx {
@@ -11,6 +12,12 @@ namespace zx {
 namespace {
 
 constexpr int kMaxFastStack = 32;
+
+bool takesConstantOperand(OpCode op)
+{
+    return op == OpCode::Add || op == OpCode::Subtract || op == OpCode::Multiply || op == OpCode::Divide
+           || op == OpCode::Compare;
+}
 
 }  // namespace
 
@@ -68,6 +75,16 @@ void analyseNumericFastPath(CompiledExpression& e)
     }
     e.numericFast = sp == 1;
     if (!e.numericFast) return;
+    e.fastCode.clear();
+    for (size_t i = 0; i < e.code.size(); ++i) {
+        const Instruction& ins = e.code[i];
+        FastInstruction f{ins.op, ins.comparison, false, ins.operand, 0};
+        if (ins.op == OpCode::PushNumber && i + 1 < e.code.size() && takesConstantOperand(e.code[i + 1].op)) {
+            f = {e.code[i + 1].op, e.code[i + 1].comparison, true, 0, e.numbers[static_cast<size_t>(ins.operand)]};
+            ++i;
+        }
+        e.fastCode.push_back(f);
+    }
     // Shapes common enough to skip the loop: a constant, a variable, and one
     // operator between two of those.
     auto isLeaf = [](OpCode op) { return op == OpCode::PushNumber || op == OpCode::PushVariable; };
@@ -112,15 +129,16 @@ inline bool readLeaf(const CompiledExpression& e, const Instruction& ins, const 
 }
 
 // Applies a binary operator; false when the general path must decide.
-inline bool apply(const Instruction& ins, double& a, double b)
+template <class Ins>
+inline bool apply(const Ins& ins, double& a, double b)
 {
     switch (ins.op) {
-    case OpCode::Add: a += b; return true;
-    case OpCode::Subtract: a -= b; return true;
-    case OpCode::Multiply: a *= b; return true;
+    case OpCode::Add: a = roundTo15Digits(a + b); return true;
+    case OpCode::Subtract: a = roundTo15Digits(a - b); return true;
+    case OpCode::Multiply: a = roundTo15Digits(a * b); return true;
     case OpCode::Divide:
         if (b == 0) return false;
-        a /= b;
+        a = roundTo15Digits(a / b);
         return true;
     case OpCode::Compare: a = compareNumbers(ins.comparison, a, b) ? 1 : 0; return true;
     case OpCode::And: a = (a != 0 && b != 0) ? 1 : 0; return true;
@@ -160,7 +178,7 @@ bool evaluateNumericFast(const CompiledExpression& e, const VariableStore& store
     }
     double s[kMaxFastStack];
     int sp = 0;
-    for (const Instruction& ins : e.code) {
+    for (const FastInstruction& ins : e.fastCode) {
         switch (ins.op) {
         case OpCode::PushNumber:
             s[sp++] = e.numbers[static_cast<size_t>(ins.operand)];
@@ -184,13 +202,28 @@ bool evaluateNumericFast(const CompiledExpression& e, const VariableStore& store
         }
         case OpCode::Negate: s[sp - 1] = -s[sp - 1]; break;
         case OpCode::Not: s[sp - 1] = s[sp - 1] == 0 ? 1 : 0; break;
-        case OpCode::Add: --sp; s[sp - 1] += s[sp]; break;
-        case OpCode::Subtract: --sp; s[sp - 1] -= s[sp]; break;
-        case OpCode::Multiply: --sp; s[sp - 1] *= s[sp]; break;
-        default:
-            --sp;
-            if (!apply(ins, s[sp - 1], s[sp])) return false;
+        case OpCode::Add: {
+            const double right = ins.constantOperand ? ins.constant : s[--sp];
+            s[sp - 1] = roundTo15Digits(s[sp - 1] + right);
             break;
+        }
+        case OpCode::Subtract: {
+            const double right = ins.constantOperand ? ins.constant : s[--sp];
+            s[sp - 1] = roundTo15Digits(s[sp - 1] - right);
+            break;
+        }
+        case OpCode::Multiply: {
+            const double right = ins.constantOperand ? ins.constant : s[--sp];
+            s[sp - 1] = roundTo15Digits(s[sp - 1] * right);
+            break;
+        }
+        default: {
+            // A binary operator, its right operand on the stack or in the instruction.
+            double right = ins.constant;
+            if (!ins.constantOperand) right = s[--sp];
+            if (!apply(ins, s[sp - 1], right)) return false;
+            break;
+        }
         }
     }
     if (!std::isfinite(s[0])) return false;  // an overflow: the general path reports it

@@ -43,6 +43,32 @@ TEST(ControlFlow, ForLoops)
          "(44) Loop FOR/NEXT : Not Correct END Expression : . Line : 2"},
         {"EXIT_FOR outside any loop", "DIM I\nFOR I=1 TO 2\nNEXT I\nEXIT_FOR", "", "(94) No Loop FOR / NEXT. Line : 4"},
         {"EXIT_FOR with no loop at all", "EXIT_FOR", "", "(94) No Loop FOR / NEXT. Line : 1"},
+        // The loop variable keeps 15 significant digits, so a step of 0.1 reaches 0.3 exactly.
+        {"real step reaches its end exactly", "DIM X\nFOR X=0 TO 0.3 STEP 0.1\nPRINT X;\" \";\nNEXT X\nPRINT X",
+         "0 0.1 0.2 0.3 0.4\n"},
+        {"negative real step", "DIM X\nFOR X=1 TO 0.7 STEP -0.1\nPRINT X;\" \";\nNEXT X\nPRINT", "1 0.9 0.8 0.7 \n"},
+        {"ten steps of a tenth", "DIM X, N%\nFOR X=0.1 TO 1 STEP 0.1\nN%=N%+1\nNEXT X\nPRINT N%", "10\n"},
+    });
+}
+
+// Openers and closers can balance in number without forming pairs: an opener
+// whose closer was not found reports its own error instead of jumping to the
+// first line of the program.
+TEST(ControlFlow, OpenersWithoutAPartnerReportTheirErrors)
+{
+    expectFlows({
+        {"false IF", "PRINT \"start\"\nEND_IF\nIF 1=2\nPRINT \"no\"", "start\n",
+         "(34) No Corresponding END_IF Found. Line : 3"},
+        {"ELSE at the end of the true branch", "PRINT \"start\"\nEND_IF\nIF 1=1\nPRINT \"yes\"\nELSE\nPRINT \"no\"",
+         "start\nyes\n", "(65) No Corresponding END_IF Found. Line : 5"},
+        {"false IF with an ELSE still finds it", "END_IF\nIF 1=2\nPRINT \"no\"\nELSE\nPRINT \"else\"", "else\n"},
+        {"false WHILE", "LABEL L\nPRINT \"start\"\nGOTO L\nEND_WHILE\nL:\nWHILE 1=2\nPRINT \"no\"", "start\n",
+         "(66) No Corresponding END_WHILE Found. Line : 6"},
+        {"SELECT without a matching case", "PRINT \"start\"\nEND_SELECT\nSELECT 5\nCASE 1\nPRINT \"one\"", "start\n",
+         "(64) Error in SELECT / END_SELECT Structure. Line : 3"},
+        {"CASE ending a case body", "PRINT \"start\"\nEND_SELECT\nSELECT 1\nCASE 1\nPRINT \"one\"\nCASE 2\nPRINT \"two\"",
+         "start\none\n", "(64) Error in SELECT / END_SELECT Structure. Line : 6"},
+        {"a WHILE on line 1 is still a partner", "DIM I\nWHILE I<2\nI=I+1\nEND_WHILE\nPRINT I", "2\n"},
     });
 }
 

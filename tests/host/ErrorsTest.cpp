@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <fstream>
@@ -111,6 +113,13 @@ std::string readFile(const QString& path)
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
+// Digits and separators of a time, with an AM or PM marker at most.
+std::string trimmedTime(const std::string& time)
+{
+    const QRegularExpression shape("^\\d{1,2}[:.]\\d{2}[:.]\\d{2}( ?[AaPp]\\.? ?[Mm]\\.?)?");
+    return shape.match(QString::fromStdString(time)).captured(0).toStdString();
+}
+
 TEST(Trace, RecordsLinesErrorsAndSwitches)
 {
     QTemporaryDir dir;
@@ -118,6 +127,8 @@ TEST(Trace, RecordsLinesErrorsAndSwitches)
     test::ProgramRun run("TRACE_ON \"" + path.toStdString() + "\"\nDIM A\n\nTRACE_ON \"x\"\nWAIT 0\n");
     EXPECT_EQ(run.firstError(), "(146) TRACE Already Running. Line : 4");
     const std::string trace = readFile(path);
+    const std::string zone = QDateTime::currentDateTime().timeZoneAbbreviation().toStdString();
+    ASSERT_FALSE(zone.empty());
     // Every record is "date|time" followed at once by its text, ended by CR LF.
     std::vector<std::string> texts;
     size_t start = 0;
@@ -129,6 +140,10 @@ TEST(Trace, RecordsLinesErrorsAndSwitches)
         const size_t text = std::min(record.find("***"), record.find("->line="));
         ASSERT_NE(text, std::string::npos) << record;
         ASSERT_GT(text, record.find('|') + 1) << "the time comes before the text: " << record;
+        // The time as TIME$ shows it: no time zone.
+        const std::string time = record.substr(record.find('|') + 1, text - record.find('|') - 1);
+        EXPECT_EQ(time, trimmedTime(time)) << record;
+        EXPECT_EQ(time.find(zone), std::string::npos) << record;
         texts.push_back(record.substr(text));
         start = end + 2;
     }

@@ -80,5 +80,14 @@ TEST(Text, Utf8ProgramTextBecomesLatin1)
     EXPECT_EQ(latin1ToUtf8("\xe9"), "\xc3\xa9");
 }
 
+TEST(Text, ALeadingByteOrderMarkIsDropped)
+{
+    EXPECT_EQ(splitSourceText("\xEF\xBB\xBFPRINT 1\r\nPRINT 2"), (std::vector<std::string>{"PRINT 1", "PRINT 2"}));
+    EXPECT_EQ(splitSourceText("\xEF\xBB\xBF" "caf\xc3\xa9"), std::vector<std::string>{"caf\xe9"});
+    EXPECT_EQ(splitSourceText("\xEF\xBB\xBF"), std::vector<std::string>{});
+    // Only at the start: elsewhere the character is text like any other.
+    EXPECT_EQ(splitSourceText("A\n\xEF\xBB\xBF"), (std::vector<std::string>{"A", "?"}));
+}
+
 }  // namespace
 }  // namespace zx

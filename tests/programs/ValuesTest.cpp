@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QRegularExpression>
+
 #include "ProgramRunner.h"
 
 namespace zx::test {
@@ -10,7 +13,7 @@ TEST(Values, ExpressionsAndWhatPrintShows)
     expectPrograms({
         {"precedence and associativity", "PRINT 2+3*4; \" \"; 8/2*4; \" \"; 10-4-3; \" \"; 10-4+3; \" \"; -(3)+1",
          "14 16 3 9 -2\n", "", 0},
-        {"fifteen digits only when shown", "PRINT 1/3\nPRINT 1/3*3\nPRINT 2/3*3", "0.333333333333333\n1\n2\n", "", 0},
+        {"fifteen digits at every step", "PRINT 1/3\nPRINT 1/3*3\nPRINT 2/3*3", "0.333333333333333\n0.999999999999999\n2\n", "", 0},
         {"a lone literal is shown as written", "PRINT 007\nPRINT 1.50\nPRINT 1.50+0", "007\n1.50\n1.5\n", "", 0},
         {"comma and semicolon join without space", "PRINT 1,2\nPRINT 1;2", "12\n12\n", "", 0},
         {"numbers and texts convert where needed",
@@ -34,6 +37,66 @@ TEST(Values, ExpressionsAndWhatPrintShows)
         {"binary and hexadecimal", "PRINT BIN$(5); \" \"; HEX$(255)", "101 FF\n", "", 0},
         {"functions", "PRINT LEN(\"abc\"); MID$(\"abcdef\", 2, 3); UPPER$(\"x\"); INSTR(\"hello\", \"l\")",
          "3bcdX3\n", "", 0},
+    });
+}
+
+// Numbers as a calculator counts them: every result keeps 15 significant digits.
+TEST(Values, NumbersKeepFifteenDigitsAtEveryStep)
+{
+    expectPrograms({
+        {"a FOR loop in tenths reaches its end", "DIM I, N%\nFOR I = 0 TO 0.3 STEP 0.1\nN% = N% + 1\nNEXT I\nPRINT N%; \" \"; I",
+         "4 0.4\n", "", 0},
+        {"a sum of tenths equals its literal", "IF 0.1 + 0.2 = 0.3 THEN PRINT \"equal\"", "equal\n", "", 0},
+        {"ten additions of a tenth make one",
+         "DIM X, K%\nFOR K% = 1 TO 10\nX = X + 0.1\nNEXT K%\nIF X = 1 THEN PRINT \"one\"\nPRINT X", "one\n1\n", "", 0},
+        {"a product of a decimal is whole", "PRINT INT(4.35*100); \" \"; 4.35*100 - 435", "435 0\n", "", 0},
+        {"a third times three", "DIM A\nA = 1/3\nPRINT A*3", "0.999999999999999\n", "", 0},
+        {"negatives", "PRINT -0.1 - 0.2; \" \"; 0.1 - 0.3; \" \"; INT(-4.35*100)", "-0.3 -0.2 -435\n", "", 0},
+        {"whole numbers beyond fifteen digits",
+         "PRINT 999999999999999 + 1; \" \"; 1000000000000000 + 1; \" \"; 123456789 * 1000000000",
+         "1E15 1E15 1.23456789E17\n", "", 0},
+        {"large and tiny magnitudes", "PRINT POWER(10,300)*3/7; \" \"; POWER(10,-300)/3; \" \"; 1/3/1000000000000",
+         "4.28571428571429E299 3.33333333333333E-301 3.33333333333333E-13\n", "", 0},
+        {"function results", "PRINT SQR(2)*SQR(2); \" \"; SIN(0.5)", "2.00000000000001 0.479425538604203\n", "", 0},
+        {"integer variables stay exact", "DIM I%\nI% = 123456789\nPRINT I% * 3 + 1", "370370368\n", "", 0},
+    });
+}
+
+TEST(Values, MessagesNameTheirOwnCause)
+{
+    expectPrograms({
+        // A trapped failure leaves no detail behind for a later one without a cause.
+        {"stale detail after a trapped failure",
+         "LABEL T\nON_ERROR_GOTO T\nPRINT SQR(-1)\nT:\nOFF_ERROR_GOTO\nPRINT UNDECLARED", "",
+         "(29) Not Correct Arithmetic Expression : . Line : 6\n", 1},
+        {"stale detail after a trapped string failure",
+         "LABEL T\nON_ERROR_GOTO T\nPRINT CHR$(300)\nT:\nOFF_ERROR_GOTO\nPRINT NOPE$", "",
+         "(52) Not Correct String Expression : . Line : 6\n", 1},
+        {"the clipboard read names itself", "PRINT CLIPBOARD_STRING_PASTE$", "",
+         "(52) Not Correct String Expression : Function Not Available Yet: CLIPBOARD_STRING_PASTE$. Line : 1\n", 1},
+    });
+}
+
+TEST(Values, TimeIsShownWithoutItsZone)
+{
+    ProgramDir dir;
+    const RunResult r = dir.runProgram("PRINT TIME$\nPRINT RIGHT$(TIME$, 2)");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const QStringList lines = QString::fromStdString(r.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << r.out;
+    // Hours, minutes and seconds, perhaps with AM or PM, and nothing after.
+    EXPECT_TRUE(QRegularExpression("^\\d{1,2}[:.]\\d{2}[:.]\\d{2}( ?[AaPp]\\.? ?[Mm]\\.?)?$").match(lines[0]).hasMatch())
+        << r.out;
+    const QString zone = QDateTime::currentDateTime().timeZoneAbbreviation();
+    EXPECT_FALSE(lines[0].contains(zone)) << r.out;
+    EXPECT_NE(lines[1], zone.right(2));
+}
+
+TEST(Values, AByteOrderMarkIsNoPartOfTheProgram)
+{
+    expectPrograms({
+        {"a byte-order mark before the first statement", "\xEF\xBB\xBFPRINT \"caf\xC3\xA9\"\nPRINT 2", "caf\xC3\xA9\n2\n", "", 0},
+        {"before a declaration", "\xEF\xBB\xBF" "DIM A\r\nA = 5\r\nPRINT A", "5\n", "", 0},
     });
 }
 

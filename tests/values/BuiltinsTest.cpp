@@ -78,7 +78,9 @@ TEST_F(BuiltinsTest, TextResults)
         {"STR$(-2)", "-2"}, {"STR$(2/3)", "0.666666666666667"}, {"UPPER$(\"\")", ""},
         {"LOWER$(\"MiXeD 1$\")", "mixed 1$"}, {"TRIM$(\"\t a \x01\")", "a"}, {"TRIM$(\"   \")", ""},
         {"LTRIM$(\"\")", ""}, {"BIN$(-5)", "-101"}, {"BIN$(255)", "11111111"}, {"HEX$(0)", "0"},
-        {"HEX$(POWER(2,62))", "4000000000000000"}, {"HEX$(-POWER(2,62))", "-4000000000000000"},
+        {"HEX$(POWER(2,48))", "1000000000000"}, {"HEX$(-POWER(2,48))", "-1000000000000"},
+        // POWER's result keeps 15 digits: 2^62 becomes 4.61168601842739E18.
+        {"HEX$(POWER(2,62))", "4000000000000800"}, {"HEX$(-POWER(2,62))", "-4000000000000800"},
     };
     for (const auto& c : cases) {
         std::string s = "<unset>";

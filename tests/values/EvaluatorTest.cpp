@@ -29,9 +29,9 @@ TEST_F(EvaluatorTest, ArithmeticPrecedenceAndAssociativity)
 {
     const struct { const char* text; double value; } cases[] = {
         {"2+3*4", 14}, {"(2+3)*4", 20}, {"10-4-3", 3}, {"10-4+3", 9}, {"8/2*4", 16}, {"8*2/4", 4},
-        {"8/2/4", 1}, {"2/3*3", 2}, {"1/3*3", 1}, {"2*-3", -6}, {"2--3", 5}, {"-3+1", -2},
+        {"8/2/4", 1}, {"2/3*3", 2}, {"1/3*3", 0.999999999999999}, {"2*-3", -6}, {"2--3", 5}, {"-3+1", -2},
         {"-A", -1}, {"-(3)", -3}, {"-(2+3)*2", -10}, {"- -4", 4}, {"A+B*C", 3}, {"((7))", 7},
-        {"I%*2", 14}, {"V(1)+1", 1}, {"  5  ", 5}, {"0.1+0.2", 0.30000000000000004},
+        {"I%*2", 14}, {"V(1)+1", 1}, {"  5  ", 5}, {"0.1+0.2", 0.3},
         {"1+2 * 3-4 / 2", 5}, {"1-2-3-4", -8}, {"100/10/5*2", 4},
     };
     for (const auto& c : cases) {
@@ -89,11 +89,51 @@ TEST_F(EvaluatorTest, StringsAndCoercions)
     EXPECT_FALSE(numeric("A<B", v));
 }
 
-TEST_F(EvaluatorTest, IntermediateResultsKeepFullPrecision)
+TEST_F(EvaluatorTest, EveryResultKeepsFifteenSignificantDigits)
 {
-    EXPECT_EQ(rt.number("1/3*3"), 1);
-    EXPECT_EQ(rt.text("(1/3)*3"), "1");
-    EXPECT_DOUBLE_EQ(rt.number("1/3"), 1.0 / 3);
+    // Each operator and each function result is rounded as a calculator
+    // would: the value is the one its 15-digit text reads back as.
+    const struct { const char* text; double value; const char* shown; } cases[] = {
+        {"0.1+0.2", 0.3, "0.3"},
+        {"4.35*100", 435, "435"},
+        {"4.35*100-435", 0, "0"},
+        {"INT(4.35*100)", 435, "435"},
+        {"1/3*3", 0.999999999999999, "0.999999999999999"},
+        {"(1/3)*3", 0.999999999999999, "0.999999999999999"},
+        {"1/3", 0.333333333333333, "0.333333333333333"},
+        {"2/3", 0.666666666666667, "0.666666666666667"},
+        {"1.1*1.1", 1.21, "1.21"},
+        {"SQR(2)*SQR(2)", 2.00000000000001, "2.00000000000001"},
+        {"SIN(0.5)", 0.479425538604203, "0.479425538604203"},
+        // Negatives round to the same digits as their magnitudes.
+        {"-0.1-0.2", -0.3, "-0.3"},
+        {"0.1-0.3", -0.2, "-0.2"},
+        {"-1/3", -0.333333333333333, "-0.333333333333333"},
+        // Whole numbers: exact up to 15 digits, rounded beyond.
+        {"999999999999998+1", 999999999999999, "999999999999999"},
+        {"999999999999999+1", 1e15, "1E15"},
+        {"1000000000000000+1", 1e15, "1E15"},
+        {"-1000000000000000-1", -1e15, "-1E15"},
+        {"12345678901234567*1", 1.23456789012346e16, "1.23456789012346E16"},
+        {"123456789*1000000000", 123456789e9, "1.23456789E17"},
+        {"POWER(2,62)", 4.61168601842739e18, "4.61168601842739E18"},
+        // Large and tiny magnitudes.
+        {"POWER(10,300)*3/7", 4.28571428571429e299, "4.28571428571429E299"},
+        {"POWER(10,-300)/3", 3.33333333333333e-301, "3.33333333333333E-301"},
+        {"1/3/1000000000000", 3.33333333333333e-13, "3.33333333333333E-13"},
+        {"0.00001/3", 3.33333333333333e-6, "3.33333333333333E-6"},
+    };
+    for (const auto& c : cases) {
+        double v = -999;
+        ASSERT_TRUE(numeric(c.text, v)) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+        EXPECT_EQ(rt.evaluator.displayNumber(), c.shown) << c.text;
+    }
+    bool holds = false;
+    EXPECT_TRUE(rt.evaluator.evaluateCondition("0.1+0.2=0.3", holds));
+    EXPECT_TRUE(holds);
+    EXPECT_TRUE(rt.evaluator.evaluateCondition("4.35*100-435=0", holds));
+    EXPECT_TRUE(holds);
 }
 
 TEST_F(EvaluatorTest, DisplayNumberShowsLoneLiteralsAsWritten)
@@ -124,17 +164,33 @@ TEST_F(EvaluatorTest, FailuresAndTheirDetails)
     test::expectFailureDetails(rt, cases);
 }
 
-TEST_F(EvaluatorTest, FailuresWithoutCauseKeepThePreviousDetail)
+TEST_F(EvaluatorTest, FailuresWithoutCauseHaveNoDetail)
 {
+    // A detail belongs to the failure that set it: a later evaluation that
+    // fails without a cause of its own shows none.
     double v;
-    ASSERT_FALSE(numeric("1/0", v));
     const char* noCause[] = {"", "   ", "UNDECLARED", "1.2.3", "V(1.5)", "V", "A(1)", "2 3", "(", "1+",
                              "SIN", "SIN(1,2)", "LEN(5)", "STR$(\"a\")", "-\"a\"", "1E5", "A B", "V(1,2,3)",
                              "ABS(\"x\")", "POWER(10,308)*10"};
     for (const char* text : noCause) {
+        ASSERT_FALSE(numeric("1/0", v));
+        ASSERT_EQ(rt.evaluator.errorDetail(), "Error When Dividing");
         EXPECT_FALSE(numeric(text, v)) << text;
-        EXPECT_EQ(rt.evaluator.errorDetail(), "Error When Dividing") << text;
+        EXPECT_EQ(rt.evaluator.errorDetail(), "") << text;
     }
+    // Also after a success, and in every entry point.
+    ASSERT_FALSE(numeric("SQR(-1)", v));
+    EXPECT_TRUE(numeric("1+1", v));
+    EXPECT_EQ(rt.evaluator.errorDetail(), "");
+    std::string s;
+    bool b;
+    ASSERT_FALSE(numeric("SQR(-1)", v));
+    EXPECT_FALSE(rt.evaluator.evaluateString("UNDECLARED$", s));
+    EXPECT_EQ(rt.evaluator.errorDetail(), "");
+    ASSERT_FALSE(numeric("SQR(-1)", v));
+    EXPECT_FALSE(rt.evaluator.evaluateCondition("UNDECLARED=1", b));
+    EXPECT_EQ(rt.evaluator.errorDetail(), "");
+    ASSERT_FALSE(numeric("1/0", v));
     rt.evaluator.resetForRun();
     EXPECT_EQ(rt.evaluator.errorDetail(), "");
 }

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+#include "values/NumberText.h"
+#include "values/Rounding.h"
+
+namespace zx {
+namespace {
+
+TEST(Rounding, KeepsFifteenSignificantDigits)
+{
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const struct { double value; double rounded; } cases[] = {
+        {0.1 + 0.2, 0.3}, {4.35 * 100, 435}, {1.0 / 3 * 3, 1}, {1.0 / 3, 0.333333333333333},
+        {-(0.1 + 0.2), -0.3}, {-2.0 / 3, -0.666666666666667},
+        // Whole numbers: unchanged up to 15 digits, rounded beyond.
+        {0, 0}, {7, 7}, {-7, -7}, {999999999999999, 999999999999999}, {1e15, 1e15}, {1e15 + 1, 1e15},
+        {1e15 + 6, 1000000000000010}, {-1e15 - 6, -1000000000000010}, {9007199254740993.0, 9.00719925474099e15},
+        {1234567890123456789.0, 1.23456789012346e18},
+        // Exactly halfway at the 16th digit: ties go to the even digit.
+        {100000000000000.5, 100000000000000}, {100000000000001.5, 100000000000002},
+        // Large and tiny magnitudes, down to the subnormal numbers.
+        {1e300 / 3, 3.33333333333333e299}, {1e-300 / 3, 3.33333333333333e-301}, {2.0 / 3 * 1e-12, 6.66666666666667e-13},
+        {1e22 / 3, 3.33333333333333e21}, {1e23, 1e23}, {tiny, tiny}, {-tiny, -tiny},
+        {2.2250738585072014e-308, 2.2250738585072e-308},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(roundTo15Digits(c.value), c.rounded) << formatNumber(c.value);
+        EXPECT_EQ(roundTo15Digits(c.rounded), c.rounded) << "rounding twice changes nothing: " << formatNumber(c.value);
+    }
+    // Beyond the largest double once rounded: the result overflows, as the text would.
+    EXPECT_TRUE(std::isinf(roundTo15Digits(std::numeric_limits<double>::max())));
+    EXPECT_TRUE(std::isinf(roundTo15Digits(HUGE_VAL)));
+    EXPECT_TRUE(std::isnan(roundTo15Digits(NAN)));
+    EXPECT_TRUE(std::signbit(roundTo15Digits(-0.0)));
+}
+
+// The rounded value is the number that the 15-digit text reads back as, for
+// every magnitude a double can have.
+TEST(Rounding, AgreesWithTheFifteenDigitText)
+{
+    std::mt19937_64 random(20261212);
+    int checked = 0;
+    for (int i = 0; i < 300000; ++i) {
+        const double x = std::bit_cast<double>(random());
+        if (!std::isfinite(x)) continue;
+        std::string text;
+        formatNumberInto(x, text);
+        double read = 0;
+        if (!parseNumber(text, read)) {
+            EXPECT_TRUE(std::isinf(roundTo15Digits(x))) << text;  // reads back beyond the largest double
+            continue;
+        }
+        ASSERT_EQ(std::bit_cast<uint64_t>(roundTo15Digits(x)), std::bit_cast<uint64_t>(read)) << text;
+        ++checked;
+    }
+    // Ordinary magnitudes, where most results live.
+    for (int i = 0; i < 300000; ++i) {
+        const double x = static_cast<double>(static_cast<int64_t>(random() % 2000001) - 1000000)
+                         / static_cast<double>(random() % 9999 + 1) * std::pow(10.0, static_cast<int>(random() % 41) - 20);
+        std::string text;
+        formatNumberInto(x, text);
+        double read = 0;
+        ASSERT_TRUE(parseNumber(text, read)) << text;
+        ASSERT_EQ(std::bit_cast<uint64_t>(roundTo15Digits(x)), std::bit_cast<uint64_t>(read)) << text;
+        ++checked;
+    }
+    EXPECT_GT(checked, 550000);
+}
+
+}  // namespace
+}  // namespace zx
