@@ -162,7 +162,9 @@ bool GuiFrontend::readTypedLine(std::string& out, bool echo)
     for (;;) {
         while (typed_.empty()) {
             if (!main_->isVisible()) return false;
-            pumpOnce(QEventLoop::WaitForMoreEvents, 50);
+            // Sleeps until something happens (a time limit here would make
+            // Qt poll instead of wait).
+            pumpOnce(QEventLoop::WaitForMoreEvents, 0);
         }
         const char c = typed_.front();
         typed_.erase(0, 1);

@@ -24,6 +24,7 @@ void registerGuiStatements(Runtime& rt, GuiFrontend& frontend)
     state.attach(frontend);
     rt.resetHooks.push_back([](Runtime& r) { r.extension<GuiState>().resetForRun(); });
     rt.onHandlerReturn = [](Runtime& r) { r.extension<GuiState>().handlerReturned(); };
+    rt.onRunEnd = [](Runtime& r) { r.extension<GuiState>().runEnded(); };
     frontend.afterMessages = [&state] { state.runQueuedHandlers(); };
     connectPrintTargets(rt, frontend);
 }
