@@ -41,7 +41,7 @@ QStringList textLines(const std::string& bytes)
     return lines;
 }
 
-// A picture file: ".BMP" or ".JPG" only (error 140), decoded to 24 bits.
+// A picture file: ".BMP" or ".JPG" only (error 140).
 int loadPicture(const std::string& name, QImage& out)
 {
     const std::string upper = toUpperAscii(name);
@@ -53,7 +53,7 @@ int loadPicture(const std::string& name, QImage& out)
     if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
                             bmp ? "BMP" : "JPG"))
         return 99;
-    out = image.convertToFormat(QImage::Format_RGB888);
+    out = std::move(image);
     return 0;
 }
 
@@ -86,7 +86,7 @@ void fileLoad(Runtime& rt, LineInfo& line)
                 rt.reportError(99);
                 return;
             }
-            o->image = image.convertToFormat(QImage::Format_RGB888);
+            o->image = image.convertToFormat(DrawingSurface::kFormat);
             return;
         }
         if (int error = loadPicture(name, image)) {
@@ -94,7 +94,7 @@ void fileLoad(Runtime& rt, LineInfo& line)
             return;
         }
         auto* view = static_cast<SurfaceView*>(o->widget.data());
-        view->surface().image() = image;
+        view->surface().setImage(image);
         view->refresh();
         return;
     }
@@ -126,7 +126,8 @@ void fileSave(Runtime& rt, LineInfo& line)
     } else if (ok) {
         const QImage& image = o->rec.kind == Kind::Image ? o->image
                                                          : static_cast<SurfaceView*>(o->widget.data())->surface().image();
-        ok = !image.isNull() && image.save(&file, "BMP");
+        // Colours are 24-bit, and so are the files.
+        ok = !image.isNull() && image.convertToFormat(QImage::Format_RGB888).save(&file, "BMP");
     }
     if (ok) ok = file.flush();
     file.close();
@@ -142,7 +143,7 @@ void pictureFilter(Runtime& rt, LineInfo& line)
     if (!o) return;
     auto* view = static_cast<SurfaceView*>(o->widget.data());
     // A working copy at the control's size, drawn back at the top left.
-    QImage copy = view->surface().image().copy(QRect(QPoint(0, 0), view->size())).convertToFormat(QImage::Format_RGB888);
+    QImage copy = view->surface().image().copy(QRect(QPoint(0, 0), view->size()));
     applyPictureFilter(copy, F, value);
     QPainter p(&view->surface().image());
     p.drawImage(0, 0, copy);

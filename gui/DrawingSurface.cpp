@@ -3,48 +3,80 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
 
 namespace zx {
 
-DrawingSurface::DrawingSurface()
-    : brushColor(QApplication::palette().color(QPalette::Button))
+namespace {
+
+QFont printFont()
 {
+    QFont font;
     font.setFamily(QStringLiteral("Courier New"));
     font.setPixelSize(13);
     font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+// One side of a grown image: at least what is needed, and at least twice the
+// side it had, up to the largest side.
+int grownSide(int current, int needed)
+{
+    if (needed <= current) return current;
+    return std::min(DrawingSurface::kLargestSide, std::max(needed, current * 2));
+}
+
+// A new image of `size` filled with `fill`, with `old` copied at its top left.
+QImage copiedInto(const QImage& old, QSize size, const QColor& fill)
+{
+    QImage out(size, DrawingSurface::kFormat);
+    out.fill(fill);
+    if (!old.isNull()) {
+        QPainter p(&out);
+        p.drawImage(0, 0, old);
+    }
+    return out;
+}
+
+}  // namespace
+
+DrawingSurface::DrawingSurface()
+    : font(printFont()), brushColor(QApplication::palette().color(QPalette::Button)), metricsFont_(font),
+      metrics_(font)
+{
 }
 
 void DrawingSurface::ensureSize(QSize size)
 {
-    // Text printed far to the right or below would otherwise ask for an image
-    // of any size; nothing beyond this is ever shown.
-    constexpr int kLargestSide = 4096;
     size = size.boundedTo(QSize(kLargestSide, kLargestSide));
     if (image_.width() >= size.width() && image_.height() >= size.height()) return;
-    QImage grown(size.expandedTo(image_.size()), QImage::Format_RGB888);
-    grown.fill(brushColor);
-    if (!image_.isNull()) {
-        QPainter p(&grown);
-        p.drawImage(0, 0, image_);
-    }
-    image_ = std::move(grown);
+    const QSize grown(grownSide(image_.width(), size.width()), grownSide(image_.height(), size.height()));
+    image_ = copiedInto(image_, grown, brushColor);
 }
 
 void DrawingSurface::resizeTo(QSize size, const QColor& fill)
 {
     if (image_.size() == size) return;
-    QImage resized(size.expandedTo(QSize(1, 1)), QImage::Format_RGB888);
-    resized.fill(fill);
-    if (!image_.isNull()) {
-        QPainter p(&resized);
-        p.drawImage(0, 0, image_);
-    }
-    image_ = std::move(resized);
+    image_ = copiedInto(image_, size.expandedTo(QSize(1, 1)), fill);
 }
 
 void DrawingSurface::clear()
 {
     image_.fill(brushColor);
+}
+
+void DrawingSurface::setImage(const QImage& picture)
+{
+    image_ = picture.convertToFormat(kFormat);
+}
+
+const QFontMetrics& DrawingSurface::metrics()
+{
+    if (font != metricsFont_) {
+        metricsFont_ = font;
+        metrics_ = QFontMetrics(font);
+    }
+    return metrics_;
 }
 
 }  // namespace zx

@@ -143,7 +143,7 @@ void EventRouter::change(int n)
 void EventRouter::timerTick(int n)
 {
     GuiObject* o = state_.objects.find(n);
-    if (o && o->rec.kind == Kind::Timer && o->rec.onTimerLine != -1) state_.queueEvent(o->rec.onTimerLine);
+    if (o && o->rec.kind == Kind::Timer && o->rec.onTimerLine != -1) state_.queueTimerEvent(n, o->rec.onTimerLine);
 }
 
 void EventRouter::close(int n)

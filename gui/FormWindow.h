@@ -28,8 +28,6 @@ public:
     // Where controls are placed and text is printed.
     SurfaceView* client() { return client_; }
     DrawingSurface& surface() { return client_->surface(); }
-    // Draws `text` at (x, y) on the surface; returns its width in pixels.
-    int drawText(const QString& text, int x, int y) { return client_->drawText(text, x, y); }
 
     // The program's caption, shown in the title bar.
     void setCaption(const QString& text);

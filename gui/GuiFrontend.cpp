@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -21,6 +22,11 @@ namespace {
 
 void writeUtf8(std::FILE* stream, const std::string& latin1)
 {
+    const bool ascii = std::all_of(latin1.begin(), latin1.end(), [](char c) { return static_cast<signed char>(c) >= 0; });
+    if (ascii) {
+        std::fwrite(latin1.data(), 1, latin1.size(), stream);
+        return;
+    }
     const std::string utf8 = latin1ToUtf8(latin1);
     std::fwrite(utf8.data(), 1, utf8.size(), stream);
 }
@@ -108,9 +114,24 @@ void GuiFrontend::imprime(const std::string& text, bool stayOnLine)
         if (!stayOnLine) *printCapture += '\n';
     }
     if (printToTarget && printToTarget(text, stayOnLine)) return;
+    printOnSurface(*main_->client(), text, stayOnLine);
+}
+
+void GuiFrontend::letMessagesThroughBeforePrint()
+{
+    // Printing in a tight loop: one pass every few milliseconds keeps the
+    // windows and the handlers going without costing more than the printing.
+    if (lastPrintPump_.isValid() && lastPrintPump_.elapsed() < 2) return;
+    lastPrintPump_.start();
     letMessagesThrough();
-    const int width = main_->drawText(fromLatin1(text), static_cast<int>(std::lround(printX_)),
-                                      static_cast<int>(std::lround(printY_)));
+}
+
+void GuiFrontend::printOnSurface(SurfaceView& view, const std::string& text, bool stayOnLine)
+{
+    letMessagesThroughBeforePrint();
+    // A handler run meanwhile may have printed: the position is read after.
+    const int width = view.drawText(fromLatin1(text), static_cast<int>(std::lround(printX_)),
+                                    static_cast<int>(std::lround(printY_)), stayOnLine);
     if (stayOnLine) {
         printX_ += width;
     } else {
@@ -141,8 +162,10 @@ bool GuiFrontend::readTypedLine(std::string& out, bool echo)
     for (;;) {
         while (typed_.empty()) {
             if (!main_->isVisible()) return false;
+            // Sleeps until something happens (a time limit here would make
+            // Qt poll instead of wait).
             waitingForKeys_ = true;
-            pumpOnce(QEventLoop::WaitForMoreEvents, 50);
+            pumpOnce(QEventLoop::WaitForMoreEvents, 0);
             waitingForKeys_ = false;
         }
         const char c = typed_.front();

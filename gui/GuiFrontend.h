@@ -2,6 +2,7 @@
 // The Qt front end: FORM0, dialogs, the message pump and printing. With
 // `headless` no window is shown, printed text also goes to standard output,
 // errors go to standard error and dialogs take their first answer.
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QString>
 #include <functional>
@@ -13,6 +14,7 @@
 namespace zx {
 
 class MainWindow;
+class SurfaceView;
 
 class GuiFrontend : public Frontend {
 public:
@@ -29,6 +31,8 @@ public:
     void showMainWindow() override;
     void resetMainWindow() override;
     void imprime(const std::string& text, bool stayOnLine) override;
+    // Prints on a drawing surface at the print position and moves the position.
+    void printOnSurface(SurfaceView& view, const std::string& text, bool stayOnLine);
     void setPrintPosition(double x, double y) override { printX_ = x; printY_ = y; }
     double printX() const override { return printX_; }
     double printY() const override { return printY_; }
@@ -79,9 +83,11 @@ private:
     bool stdoutLineOpen_ = false;
     bool waitingForKeys_ = false;
     int pumping_ = 0;
+    QElapsedTimer lastPrintPump_;
     void pumpOnce(QEventLoop::ProcessEventsFlags flags, int maxMs);
     // Takes back the echo of a typed character.
     void unprint(const std::string& text);
+    void letMessagesThroughBeforePrint();
 };
 
 // Latin-1 bytes to a Qt string and back.

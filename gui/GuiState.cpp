@@ -19,7 +19,12 @@ GuiState::GuiState(Runtime& runtime) : rt(runtime), router_(std::make_unique<Eve
 {
     dispatchLater_.setSingleShot(true);
     dispatchLater_.setInterval(0);
-    QObject::connect(&dispatchLater_, &QTimer::timeout, [this] { runQueuedHandlers(); });
+    // When handlers still cannot start (the timer fired in a dialog's own
+    // loop), it is not started again: that would spin as long as the dialog
+    // stays open. Letting messages through and the end of the run try again.
+    QObject::connect(&dispatchLater_, &QTimer::timeout, [this] {
+        if (mayRunHandlerNow()) runQueuedHandlers();
+    });
 }
 
 GuiState::~GuiState() = default;
@@ -187,23 +192,43 @@ bool GuiState::mayRunHandlerNow() const
 
 void GuiState::queueEvent(int lineIndex)
 {
-    queue_.push_back(lineIndex);
-    runQueuedHandlers();
+    enqueue({lineIndex});
+}
+
+void GuiState::queueTimerEvent(int timer, int lineIndex)
+{
+    const bool waiting = std::any_of(queue_.begin(), queue_.end(), [timer](const Pending& p) { return p.timer == timer; });
+    if (waiting) {
+        runQueuedHandlers();
+        return;
+    }
+    enqueue({lineIndex, timer});
+}
+
+void GuiState::enqueue(Pending pending)
+{
+    queue_.push_back(pending);
+    if (mayRunHandlerNow()) {
+        runQueuedHandlers();
+    } else if (!handlerBusy_) {
+        // A running handler starts the next one from its RETURN; otherwise try
+        // once the window loop has control again.
+        dispatchLater_.start();
+    }
+}
+
+void GuiState::runEnded()
+{
+    if (!queue_.empty() && !handlerBusy_) dispatchLater_.start();
 }
 
 void GuiState::runQueuedHandlers()
 {
-    if (queue_.empty()) return;
-    if (!mayRunHandlerNow()) {
-        // A running handler starts the next one from its RETURN; otherwise try
-        // again when messages are next let through or the run has ended.
-        if (!handlerBusy_) dispatchLater_.start();
-        return;
-    }
+    if (queue_.empty() || !mayRunHandlerNow()) return;
     // One handler after the other, in this loop rather than nested in each
     // other's RETURN, so that a long chain of queued handlers needs no stack.
     while (!queue_.empty()) {
-        const int line = queue_.front();
+        const int line = queue_.front().line;
         queue_.pop_front();
         handlerBusy_ = true;
         chainNext_ = false;

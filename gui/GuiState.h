@@ -72,8 +72,14 @@ public:
     // Appends a handler (the line of its label) to the queue and runs queued
     // handlers when the runtime may run one now.
     void queueEvent(int lineIndex);
+    // The same for a tick of timer n: ticks of one timer merge, so nothing is
+    // added while that timer's handler waits in the queue.
+    void queueTimerEvent(int timer, int lineIndex);
     // Runs queued handlers one after the other while each ends with RETURN.
     void runQueuedHandlers();
+    // The run has ended: handlers queued meanwhile run once control is back
+    // in the window loop.
+    void runEnded();
     // Whether a handler may start now: none is running, handlers are not
     // deferred, and the runtime is idle or letting messages through.
     bool mayRunHandlerNow() const;
@@ -85,10 +91,16 @@ public:
     EventRouter& router() { return *router_; }
 
 private:
-    std::deque<int> queue_;  // label lines of pending handlers
+    struct Pending {
+        int line;        // the handler's label line
+        int timer = -1;  // the timer whose tick queued it
+    };
+    void enqueue(Pending pending);
+    std::deque<Pending> queue_;
     bool handlerBusy_ = false;
     bool chainNext_ = false;  // the running handler ended with RETURN
-    QTimer dispatchLater_;    // runs handlers queued while none could start
+    // Runs handlers queued while none could start, from the window loop.
+    QTimer dispatchLater_;
     std::unique_ptr<EventRouter> router_;
     std::unique_ptr<KeyTracker> keyTracker_;
 };

@@ -32,6 +32,7 @@ public:
         GuiState& state = rt.extension<GuiState>();
         state.attach(frontend_);
         rt.onHandlerReturn = [](Runtime& r) { r.extension<GuiState>().handlerReturned(); };
+        rt.onRunEnd = [](Runtime& r) { r.extension<GuiState>().runEnded(); };
         frontend_.afterMessages = [&state] { state.runQueuedHandlers(); };
         connectPrintTargets(rt, frontend_);
     }

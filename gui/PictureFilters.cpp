@@ -27,12 +27,12 @@ void applyPictureFilter(QImage& image, PictureFilter filter, int value)
     // C++ division truncates toward zero, as the filters want.
     const int f = value * 256 / 100;
     if (f == 0 || image.isNull()) return;
-    if (image.format() != QImage::Format_RGB888) image = image.convertToFormat(QImage::Format_RGB888);
+    if (image.format() != QImage::Format_RGB32) image = image.convertToFormat(QImage::Format_RGB32);
     const std::array<int, 256>& gamma = gammaTable();
     for (int y = 0; y < image.height(); ++y) {
-        uchar* p = image.scanLine(y);
-        for (int x = 0; x < image.width(); ++x, p += 3) {
-            const int r = p[0], g = p[1], b = p[2];
+        auto* p = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x, ++p) {
+            const int r = qRed(*p), g = qGreen(*p), b = qBlue(*p);
             int delta[3] = {0, 0, 0};
             switch (filter) {
             case PictureFilter::Brightness: {
@@ -51,9 +51,7 @@ void applyPictureFilter(QImage& image, PictureFilter filter, int value)
                 break;
             }
             }
-            p[0] = static_cast<uchar>(clampChannel(r + delta[0]));
-            p[1] = static_cast<uchar>(clampChannel(g + delta[1]));
-            p[2] = static_cast<uchar>(clampChannel(b + delta[2]));
+            *p = qRgb(clampChannel(r + delta[0]), clampChannel(g + delta[1]), clampChannel(b + delta[2]));
         }
     }
 }

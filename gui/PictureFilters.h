@@ -1,5 +1,5 @@
 #pragma once
-// The picture filters BRIGHTNESS, CONTRAST and GAMMA on a 24-bit image, with
+// The picture filters BRIGHTNESS, CONTRAST and GAMMA on the colours of an image, with
 // whole-number arithmetic: f = value * 256 / 100 truncated, each channel
 // clamped to 0..255.
 #include <QImage>

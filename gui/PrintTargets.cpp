@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <cmath>
 
 #include "gui/GuiFrontend.h"
 #include "gui/GuiStatements.h"
@@ -41,17 +40,6 @@ void inputSourceIs(Runtime& rt, LineInfo& line)
     t.inputKind = n == 0 ? Kind::None : o->rec.kind;
 }
 
-// Prints on the target's drawing surface and moves the print position.
-void printOnSurface(Runtime& rt, SurfaceView* view, const std::string& text, bool stayOnLine)
-{
-    rt.frontend.letMessagesThrough();
-    Frontend& fe = rt.frontend;
-    const int width = view->drawText(fromLatin1(text), static_cast<int>(std::lround(fe.printX())),
-                                     static_cast<int>(std::lround(fe.printY())));
-    if (stayOnLine) fe.setPrintPosition(fe.printX() + width, fe.printY());
-    else fe.setPrintPosition(0, fe.printY() + 14);
-}
-
 // The print target when it is not FORM0.
 GuiObject* printTargetObject(GuiState& s)
 {
@@ -67,7 +55,7 @@ bool printToTarget(Runtime& rt, const std::string& text, bool stayOnLine)
     switch (o->rec.kind) {
     case Kind::Form:
     case Kind::Picture:
-        if (SurfaceView* view = s.surfaceOf(n)) printOnSurface(rt, view, text, stayOnLine);
+        if (SurfaceView* view = s.surfaceOf(n)) s.frontend->printOnSurface(*view, text, stayOnLine);
         return true;
     case Kind::Edit:
         static_cast<QLineEdit*>(o->widget.data())->setText(fromLatin1(text));

@@ -2,31 +2,51 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
 namespace zx {
+
+namespace {
+
+// The time between two shown frames, in milliseconds.
+constexpr int kFrameMs = 16;
+
+}  // namespace
 
 SurfaceView::SurfaceView(QWidget* parent, bool growWithWidget)
     : QWidget(parent), background_(surface_.brushColor), growWithWidget_(growWithWidget)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    nextFrame_.setSingleShot(true);
+    connect(&nextFrame_, &QTimer::timeout, this, &SurfaceView::showChanges);
 }
 
-int SurfaceView::drawText(const QString& text, int x, int y)
+int SurfaceView::drawText(const QString& text, int x, int y, bool measure)
 {
-    QFontMetrics metrics(surface_.font);
+    const QFontMetrics& metrics = surface_.metrics();
+    const int height = metrics.height();
+    // Below or right of anything the surface can hold: nothing to draw.
+    const int limitWidth = growWithWidget_ ? DrawingSurface::kLargestSide : surface_.image().width();
+    const int limitHeight = growWithWidget_ ? DrawingSurface::kLargestSide : surface_.image().height();
+    if (text.isEmpty() || x >= limitWidth || y >= limitHeight || y + height <= 0)
+        return measure && !text.isEmpty() ? metrics.horizontalAdvance(text) : 0;
     const int width = metrics.horizontalAdvance(text);
-    if (growWithWidget_) surface_.ensureSize(QSize(x + width + 1, y + metrics.height() + 1));
-    if (surface_.image().isNull()) return width;
-    QPainter p(&surface_.image());
+    if (growWithWidget_) surface_.ensureSize(QSize(x + width + 1, y + height + 1));
+    QImage& image = surface_.image();
+    if (image.isNull()) return width;
+    QPainter p(&image);
     p.setFont(surface_.font);
     p.setPen(surface_.fontColor);
     p.setBackground(surface_.brushColor);
     p.setBackgroundMode(Qt::OpaqueMode);
     p.drawText(x, y + metrics.ascent(), text);
-    update();
+    p.end();
+    // Italic and overhanging letters may reach a little beyond the advance.
+    const int margin = metrics.maxWidth();
+    changed(QRect(x - margin, y, width + 2 * margin, height));
     return width;
 }
 
@@ -40,28 +60,54 @@ double SurfaceView::eraseTextBefore(const QString& text, double xEnd, int y)
     QPainter p(&surface_.image());
     p.fillRect(QRect(static_cast<int>(std::lround(x)), y, width, metrics.height()), surface_.brushColor);
     p.end();
-    update();
+    changed(QRect(static_cast<int>(std::lround(x)), y, width, metrics.height()));
     return x;
+}
+
+void SurfaceView::changed(const QRect& area)
+{
+    const QRect shown = stretch_ ? rect() : area & rect();
+    if (shown.isEmpty()) return;
+    changed_ += shown;
+    if (nextFrame_.isActive()) return;
+    // The first change after a quiet time shows at once; later ones wait for
+    // the next frame.
+    const qint64 since = lastFrame_.isValid() ? lastFrame_.elapsed() : kFrameMs;
+    nextFrame_.start(static_cast<int>(std::max<qint64>(0, kFrameMs - since)));
+}
+
+void SurfaceView::showChanges()
+{
+    lastFrame_.start();
+    update(changed_);
+    changed_ = QRegion();
 }
 
 void SurfaceView::setBackground(const QColor& c)
 {
     background_ = c;
-    update();
+    refresh();
 }
 
 void SurfaceView::setStretch(bool on)
 {
     stretch_ = on;
-    update();
+    refresh();
 }
 
-void SurfaceView::paintEvent(QPaintEvent*)
+void SurfaceView::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.fillRect(rect(), background_);
-    if (stretch_) p.drawImage(rect(), surface_.image());
-    else p.drawImage(0, 0, surface_.image());
+    const QImage& image = surface_.image();
+    if (stretch_) {
+        if (image.isNull()) p.fillRect(rect(), background_);
+        else p.drawImage(rect(), image);
+        return;
+    }
+    const QRect area = event->rect();
+    const QRect fromImage = area & image.rect();
+    if (!fromImage.isEmpty()) p.drawImage(fromImage.topLeft(), image, fromImage);
+    for (const QRect& r : QRegion(area) - QRegion(image.rect())) p.fillRect(r, background_);
 }
 
 void SurfaceView::resizeEvent(QResizeEvent*)

@@ -1,6 +1,9 @@
 #pragma once
 // A widget that shows a drawing surface: the client area of FORM0 and of every
 // FORM, and the PICTURE control. What is drawn on the surface survives repaints.
+#include <QElapsedTimer>
+#include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 #include "gui/DrawingSurface.h"
@@ -15,13 +18,16 @@ public:
     SurfaceView(QWidget* parent, bool growWithWidget);
 
     DrawingSurface& surface() { return surface_; }
-    // Draws `text` at (x, y) with the surface's font and colours; returns its width.
-    int drawText(const QString& text, int x, int y);
+    // Draws `text` at (x, y) with the surface's font and colours. Returns its
+    // width, which is measured only when `measure` is set or the text is drawn.
+    int drawText(const QString& text, int x, int y, bool measure = true);
     // Erases `text` drawn by drawText with its right end at xEnd (the print
     // position after it); returns where it began.
     double eraseTextBefore(const QString& text, double xEnd, int y);
-    // Repaints after the surface changed.
-    void refresh() { update(); }
+    // Repaints after the surface changed (the whole of it, or `area`). Many
+    // changes in a row are shown together, at most once per frame.
+    void refresh() { changed(rect()); }
+    void changed(const QRect& area);
 
     // Colour behind the surface where the widget is larger than it.
     void setBackground(const QColor& c);
@@ -42,10 +48,15 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
+    void showChanges();
+
     DrawingSurface surface_;
     QColor background_;
     bool growWithWidget_;
     bool stretch_ = false;
+    QRegion changed_;       // not repainted yet
+    QTimer nextFrame_;      // shows the changes made since the last frame
+    QElapsedTimer lastFrame_;
 };
 
 }  // namespace zx

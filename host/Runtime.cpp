@@ -181,6 +181,7 @@ void Runtime::runProgram()
         }
     }
     runActive = false;
+    if (onRunEnd) onRunEnd(*this);
 }
 
 LineInfo* Runtime::lineInfoFor(std::string_view text)

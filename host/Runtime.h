@@ -84,6 +84,8 @@ public:
     bool deferEventHandlers = false;
     // Called when RETURN ends an event handler (the event layer starts the next one).
     std::function<void(Runtime&)> onHandlerReturn;
+    // Called when a run has ended (the event layer runs what was queued meanwhile).
+    std::function<void(Runtime&)> onRunEnd;
 
     // Executes `current` (recognition is cached per distinct text).
     void Analyse_Ligne_Du_Source();

@@ -96,6 +96,59 @@ TEST(Events, AThousandQueuedHandlersRunOneAfterTheOther)
     EXPECT_EQ(r.number("NUMBER_EVENTS"), 0);
 }
 
+TEST(Events, TicksOfATimerMergeWhileItsHandlerWaits)
+{
+    GuiRun r;
+    r.run("DIM N\nBUTTON 2\nTIMER 1\nTIMER_INTERVAL 1,1\nLABEL T\nLABEL C\nON_TIMER 1,T\nON_CLICK 2,C\nEND\n"
+          "T:\nN=N+1\nPRINT \"tick\"\nRETURN\nC:\nPRINT \"click\"\nRETURN");
+    // Dozens of ticks while no handler may start: one entry, and the click
+    // that came after it stays after it.
+    r.rt.deferEventHandlers = true;
+    for (int i = 0; i < 300 && r.state().pendingEvents() == 0; ++i) r.settle(10);  // a busy machine ticks late
+    r.settle(40);
+    r.state().router().click(2);
+    r.settle(40);
+    EXPECT_EQ(r.number("NUMBER_EVENTS"), 2);
+    auto* timer = qobject_cast<QTimer*>(r.state().objects.find(1)->element.data());
+    ASSERT_NE(timer, nullptr);
+    timer->stop();
+    r.rt.deferEventHandlers = false;
+    r.state().runQueuedHandlers();
+    EXPECT_EQ(r.printed, "tick\nclick\n");
+    // Once its handler has started, the timer's next tick queues it again.
+    r.rt.deferEventHandlers = true;
+    r.state().router().timerTick(1);
+    r.state().router().timerTick(1);
+    EXPECT_EQ(r.number("NUMBER_EVENTS"), 1);
+    r.rt.deferEventHandlers = false;
+    r.state().runQueuedHandlers();
+    EXPECT_EQ(r.number("N"), 2);
+}
+
+TEST(Events, AHandlerQueuedWhileNoneCouldStartRunsAfterTheRun)
+{
+    GuiRun r;
+    // The click arrives while INKEY$ lets messages through, where no handler
+    // may start; a later pass does not start it either; the end of the run does.
+    bool clicked = false;
+    QTimer clicker;
+    clicker.setInterval(0);
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        GuiObject* o = r.state().objects.find(1);
+        if (!o || o->rec.onClickLine == -1) return;
+        clicker.stop();
+        clicked = true;
+        QTest::mouseClick(r.widget(1), Qt::LeftButton);
+    });
+    clicker.start();
+    r.run("DIM A$\nBUTTON 1\nLABEL C\nON_CLICK 1,C\nA$=INKEY$\nA$=INKEY$\nA$=INKEY$\nEND\n"
+          "C:\nPRINT \"clicked\"\nRETURN");
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(r.printed, "");
+    r.settle();
+    EXPECT_EQ(r.printed, "clicked\n");
+}
+
 TEST(Events, EndInAHandlerLeavesTheRestQueued)
 {
     GuiRun r;

@@ -1,0 +1,5 @@
+DIM I%
+FOR I% = 1 TO 100000
+  PRINT "Line "; I%
+NEXT I%
+TERMINATE
