@@ -1,7 +1,11 @@
 #include "gui/FormWindow.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMenuBar>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace zx {
@@ -31,6 +35,33 @@ void FormWindow::setColor(const QColor& c)
     s.brushColor = c;
     s.clear();
     client_->setBackground(c);
+}
+
+void FormWindow::showFramed()
+{
+    show();
+    QWindow* handle = windowHandle();
+    if (!handle || handle->isExposed()) return;
+    // Only what the window system sends: no user input, and the runtime's
+    // own notifications are queued meanwhile rather than run.
+    QElapsedTimer waited;
+    waited.start();
+    QTimer tick;
+    tick.start(10);
+    while (!handle->isExposed() && isVisible() && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void focusWithWindow(QWidget* w)
+{
+    if (!w) return;
+    QWidget* window = w->window();
+    if (window->isVisible()) {
+        if (window->isMinimized()) window->showNormal();
+        window->raise();
+        window->activateWindow();
+    }
+    w->setFocus(Qt::OtherFocusReason);
 }
 
 void FormWindow::resizeEvent(QResizeEvent*)

@@ -11,6 +11,10 @@ class QMenuBar;
 
 namespace zx {
 
+// Gives the keyboard focus to `w` and raises and activates its window, so that
+// what the user types next goes to `w`.
+void focusWithWindow(QWidget* w);
+
 // Set on a widget whose hints HINT_HIDE turned off: no tooltip shows over it,
 // nor over its controls that have no hint of their own.
 inline constexpr const char* kHintHiddenProperty = "zxHintHidden";
@@ -30,6 +34,12 @@ public:
     void setMenuBar(QMenuBar* bar);
     // The background colour of the window and of its surface.
     void setColor(const QColor& c);
+
+    // Shows the window and waits (briefly) until the window manager has
+    // framed it. A window's position (move, pos) is that of its frame, but
+    // only once the frame is known: a move made before would place the
+    // client area, and a focus given before would go to the window shown last.
+    void showFramed();
 
 protected:
     void resizeEvent(QResizeEvent*) override;

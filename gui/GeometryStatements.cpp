@@ -71,8 +71,13 @@ void fullSpace(Runtime& rt, LineInfo& line)
     QWidget* w = guiState(rt).widgetOf(n);
     if (!w) return;
     if (w->isWindow()) {
-        if (QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen())
-            w->setGeometry(screen->availableGeometry());
+        // The frame fills the screen's free area, title bar included.
+        if (QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            const QSize frame = w->frameGeometry().size() - w->size();
+            w->move(area.topLeft());
+            w->resize(area.size() - frame);
+        }
     } else if (QWidget* parent = w->parentWidget()) {
         o->fullSpace = true;
         w->setGeometry(parent->rect());
@@ -112,10 +117,7 @@ void setFocus(Runtime& rt, LineInfo& line)
 {
     int n;
     if (!objectNumberArg(rt, line, 0, n) || !acceptedObject(rt, n, kFocusKinds)) return;
-    if (QWidget* w = guiState(rt).widgetOf(n)) {
-        if (w->isWindow()) w->activateWindow();
-        w->setFocus(Qt::OtherFocusReason);
-    }
+    focusWithWindow(guiState(rt).widgetOf(n));
 }
 
 template <bool Front>
@@ -143,10 +145,12 @@ void borderStatement(Runtime& rt, LineInfo& line)
     Qt::WindowFlags flags = Qt::Window;
     if (B == Border::Hide) flags |= Qt::FramelessWindowHint;
     if (B == Border::Small) flags = Qt::Tool;
-    // New flags hide the window: show it again as it was.
+    // New flags hide the window: show it again as it was, where it was.
     const bool visible = w->isVisible();
+    const QPoint at = w->pos();
     w->setWindowFlags(flags);
-    if (visible) w->show();
+    w->move(at);
+    if (visible) static_cast<FormWindow*>(w)->showFramed();
 }
 
 }  // namespace

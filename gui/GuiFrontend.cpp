@@ -86,7 +86,7 @@ void GuiFrontend::letRepaintsThrough()
 
 void GuiFrontend::showMainWindow()
 {
-    main_->show();
+    main_->showFramed();
 }
 
 void GuiFrontend::resetMainWindow()
@@ -133,7 +133,7 @@ bool GuiFrontend::readTypedLine(std::string& out, bool echo)
         imprime(std::string(), false);
         return true;
     }
-    main_->setFocus();
+    focusWithWindow(main_.get());
     // Characters typed before INPUT started are not part of the entry; those
     // typed quickly one after another all are.
     typed_.clear();

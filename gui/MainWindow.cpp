@@ -21,9 +21,11 @@ void MainWindow::resetForRun()
         // Changing the flags hides the window; keep it as it was.
         const bool visible = isVisible();
         setWindowFlags(defaultFlags_);
-        if (visible) show();
+        if (visible) showFramed();
     }
-    setGeometry(0, 0, 600, 480);
+    // The frame at the top left of the screen, the client area 600 x 480.
+    move(0, 0);
+    resize(600, 480);
     setWindowTitle(QString::fromLatin1(kMainCaption));
     setToolTip(QString());
     setProperty(kHintHiddenProperty, QVariant());
