@@ -140,11 +140,17 @@ void EventRouter::change(int n)
 void EventRouter::timerTick(int n)
 {
     GuiObject* o = state_.objects.find(n);
-    if (o && o->rec.kind == Kind::Timer && o->rec.onTimerLine != -1) state_.queueEvent(o->rec.onTimerLine);
+    // Ticks merge: while the handler waits to start, another tick adds nothing.
+    if (o && o->rec.kind == Kind::Timer && o->rec.onTimerLine != -1 && !state_.isQueued(o->rec.onTimerLine))
+        state_.queueEvent(o->rec.onTimerLine);
 }
 
 void EventRouter::close(int n)
 {
+    if (n == 0) {
+        state_.closeForm0();
+        return;
+    }
     GuiObject* o = state_.objects.find(n);
     if (o && o->rec.onCloseLine != -1) state_.queueEvent(o->rec.onCloseLine);
 }

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QThread>
+#include <QTimer>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -81,7 +82,26 @@ void GuiFrontend::letMessagesThrough()
 
 void GuiFrontend::letRepaintsThrough()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // User input too: among it is the window manager's request to close a
+    // window. What it notifies is queued until a handler may run.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void GuiFrontend::pause(int ms)
+{
+    if (waitsInterrupted_) return;
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    QEventLoop* outer = pauseLoop_;
+    pauseLoop_ = &loop;
+    loop.exec();
+    pauseLoop_ = outer;
+}
+
+void GuiFrontend::setWaitsInterrupted(bool on)
+{
+    waitsInterrupted_ = on;
+    if (on && pauseLoop_) pauseLoop_->quit();
 }
 
 void GuiFrontend::showMainWindow()
@@ -139,7 +159,7 @@ bool GuiFrontend::readTypedLine(std::string& out, bool echo)
     typed_.clear();
     for (;;) {
         while (typed_.empty()) {
-            if (!main_->isVisible()) return false;
+            if (!main_->isVisible() || waitsInterrupted_) return false;
             pumpOnce(QEventLoop::WaitForMoreEvents, 50);
         }
         const char c = typed_.front();

@@ -26,6 +26,9 @@ public:
     bool askYesNo(const std::string& text) override;
     void letMessagesThrough() override;
     void letRepaintsThrough() override;
+    void pause(int ms) override;
+    // While on (FORM0 is being closed), WAIT and INPUT stop waiting at once.
+    void setWaitsInterrupted(bool on);
     void showMainWindow() override;
     void resetMainWindow() override;
     void imprime(const std::string& text, bool stayOnLine) override;
@@ -73,6 +76,8 @@ private:
     std::string typed_;  // characters typed into FORM0 and not taken yet
     bool stdoutLineOpen_ = false;
     int pumping_ = 0;
+    bool waitsInterrupted_ = false;
+    QEventLoop* pauseLoop_ = nullptr;  // the loop of the WAIT in progress
     void pumpOnce(QEventLoop::ProcessEventsFlags flags, int maxMs);
 };
 

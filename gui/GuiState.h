@@ -3,6 +3,7 @@
 // targets, the event queue and the recorded key values. Reached from statement
 // handlers with rt.extension<GuiState>().
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <memory>
@@ -79,7 +80,13 @@ public:
     bool mayRunHandlerNow() const;
     // RETURN ended the running handler: the next queued one may start.
     void handlerReturned();
+    // The user closes FORM0: the run in progress ends at its next line, the
+    // close handler of FORM0 runs to its end, then the process ends. Without
+    // a close handler, or when closing already, the process ends at once.
+    void closeForm0();
     int pendingEvents() const { return static_cast<int>(queue_.size()); }
+    // Whether the handler at `lineIndex` is queued and not started yet.
+    bool isQueued(int lineIndex) const { return std::find(queue_.begin(), queue_.end(), lineIndex) != queue_.end(); }
     bool handlerBusy() const { return handlerBusy_; }
 
     EventRouter& router() { return *router_; }
@@ -88,9 +95,11 @@ private:
     std::deque<int> queue_;  // label lines of pending handlers
     bool handlerBusy_ = false;
     bool chainNext_ = false;  // the running handler ended with RETURN
+    bool closing_ = false;    // FORM0 closed: only its close handler may still run
     QTimer dispatchLater_;    // runs handlers queued while none could start
     std::unique_ptr<EventRouter> router_;
     std::unique_ptr<KeyTracker> keyTracker_;
+    void endProcess();
 };
 
 }  // namespace zx

@@ -42,8 +42,9 @@ void MainWindow::resetForRun()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    event->accept();
-    if (onClose) onClose();
+    // The runtime ends the process (or hides the window) once the program has
+    // finished with it (GuiState::closeForm0).
+    event->ignore();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)

@@ -77,6 +77,8 @@ public:
     void keepWindowsAlive();
     // One pass, now (DISPLAY).
     void letAllMessagesThrough();
+    // Waits `ms` milliseconds (WAIT): windows repaint meanwhile, handlers wait.
+    void pause(int ms);
     // Set while repaints are let through in the middle of a statement: event
     // notifications must then be queued, not run.
     bool deferEventHandlers = false;
