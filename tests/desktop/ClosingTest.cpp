@@ -77,6 +77,10 @@ TEST(Closing, Form0ClosedEndsARunningProgramAndRunsItsCloseHandler)
          kStart + "LABEL SAVE\nON_CLOSE 0, SAVE\n" + mark("started.txt") + "WAIT 30000\n" + mark("after.txt") +
              "END\nSAVE:\n" + mark("saved.txt", "saved") + "RETURN",
          "saved\r\n"},
+        {"INPUT waiting for keys, close handler",
+         kStart + "DIM S$\nLABEL SAVE\nON_CLOSE 0, SAVE\n" + mark("started.txt") + "INPUT S$\n" + mark("after.txt") +
+             "END\nSAVE:\n" + mark("saved.txt", "saved") + "RETURN",
+         "saved\r\n"},
         {"a timer handler busy computing",
          kStart + "LABEL SAVE\nLABEL BUSY\nON_CLOSE 0, SAVE\nTIMER 1\nTIMER_INTERVAL 1, 50\nON_TIMER 1, BUSY\nEND\n"
                   "BUSY:\nTIMER_OFF 1\n" + mark("started.txt") + kLongLoop + mark("after.txt") + "RETURN\n"
