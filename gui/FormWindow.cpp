@@ -1,8 +1,8 @@
 #include "gui/FormWindow.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
@@ -41,15 +41,35 @@ void FormWindow::showFramed()
 {
     show();
     QWindow* handle = windowHandle();
-    if (!handle || handle->isExposed()) return;
+    if (!handle) return;
+    // Under X11 a window manager puts a frame around the window; elsewhere
+    // (the offscreen platform) being exposed is enough.
+    const bool framedByManager =
+        QGuiApplication::platformName() == "xcb" && !(windowFlags() & Qt::FramelessWindowHint);
+    auto framed = [&] { return handle->isExposed() && (!framedByManager || frameGeometry() != geometry()); };
+    if (framed()) return;
     // Only what the window system sends: no user input, and the runtime's
     // own notifications are queued meanwhile rather than run.
     QElapsedTimer waited;
     waited.start();
     QTimer tick;
     tick.start(10);
-    while (!handle->isExposed() && isVisible() && waited.elapsed() < 1000)
+    while (!framed() && isVisible() && waited.elapsed() < 500)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void FormWindow::place(const QRect& g)
+{
+    move(g.topLeft());  // a window's position is that of its frame
+    resize(g.size());
+    placed_ = g;
+    placedAt_.start();
+}
+
+QRect FormWindow::placement() const
+{
+    if (placedAt_.isValid() && placedAt_.elapsed() < 1000) return placed_;
+    return QRect(pos(), size());
 }
 
 void focusWithWindow(QWidget* w)

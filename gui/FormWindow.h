@@ -2,6 +2,7 @@
 // A top-level window of the program (FORM0 or a FORM): an optional menu bar
 // above a client area that shows the window's drawing surface and holds its
 // controls.
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -40,6 +41,12 @@ public:
     // only once the frame is known: a move made before would place the
     // client area, and a focus given before would go to the window shown last.
     void showFramed();
+    // Places the frame's top left corner at `g`'s and sizes the client area to
+    // `g`'s size.
+    void place(const QRect& g);
+    // Frame position and client size: as last placed while the window system
+    // catches up with it (its reports may lag behind), then as they are.
+    QRect placement() const;
 
 protected:
     void resizeEvent(QResizeEvent*) override;
@@ -50,6 +57,8 @@ private:
     void layoutChildren();
 
     SurfaceView* client_;
+    QRect placed_;
+    QElapsedTimer placedAt_;
     QPointer<QMenuBar> menuBar_;
 };
 

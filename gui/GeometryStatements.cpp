@@ -53,6 +53,17 @@ void geometryStatement(Runtime& rt, LineInfo& line)
     QWidget* w = guiState(rt).widgetOf(n);
     if (!w) return;
     o->fullSpace = false;
+    if (auto* form = qobject_cast<FormWindow*>(w)) {
+        QRect g = form->placement();
+        switch (E) {
+        case Edge::Left: g.moveLeft(v); break;
+        case Edge::Top: g.moveTop(v); break;
+        case Edge::Width: g.setWidth(v); break;
+        case Edge::Height: g.setHeight(v); break;
+        }
+        form->place(g);
+        return;
+    }
     switch (E) {
     case Edge::Left: w->move(v, w->pos().y()); break;
     case Edge::Top: w->move(w->pos().x(), v); break;
@@ -75,8 +86,7 @@ void fullSpace(Runtime& rt, LineInfo& line)
         if (QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
             const QSize frame = w->frameGeometry().size() - w->size();
-            w->move(area.topLeft());
-            w->resize(area.size() - frame);
+            static_cast<FormWindow*>(w)->place(QRect(area.topLeft(), area.size() - frame));
         }
     } else if (QWidget* parent = w->parentWidget()) {
         o->fullSpace = true;
@@ -147,10 +157,11 @@ void borderStatement(Runtime& rt, LineInfo& line)
     if (B == Border::Small) flags = Qt::Tool;
     // New flags hide the window: show it again as it was, where it was.
     const bool visible = w->isVisible();
-    const QPoint at = w->pos();
-    w->setWindowFlags(flags);
-    w->move(at);
-    if (visible) static_cast<FormWindow*>(w)->showFramed();
+    auto* form = static_cast<FormWindow*>(w);
+    const QRect at = form->placement();
+    form->setWindowFlags(flags);
+    form->place(at);
+    if (visible) form->showFramed();
 }
 
 }  // namespace

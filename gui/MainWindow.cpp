@@ -24,8 +24,7 @@ void MainWindow::resetForRun()
         if (visible) showFramed();
     }
     // The frame at the top left of the screen, the client area 600 x 480.
-    move(0, 0);
-    resize(600, 480);
+    place(QRect(0, 0, 600, 480));
     setWindowTitle(QString::fromLatin1(kMainCaption));
     setToolTip(QString());
     setProperty(kHintHiddenProperty, QVariant());

@@ -159,8 +159,7 @@ void makeElement(GuiState& state, int n, Kind kind, GuiObject& o)
         auto* form = new FormWindow();
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         // The position is the frame's (title bar included), the size the client area's.
-        form->move(g.left, g.top);
-        form->resize(g.width, g.height);
+        form->place(QRect(g.left, g.top, g.width, g.height));
         o.widget = form;
         form->showFramed();
         break;
