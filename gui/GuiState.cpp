@@ -170,6 +170,7 @@ void GuiState::resetForRun()
     chainNext_ = false;
     closing_ = false;
     dispatchLater_.stop();
+    if (frontend) frontend->setWaitsInterrupted(false);
     if (frontend) {
         MainWindow& main = frontend->mainWindow();
         main.setMenuBar(nullptr);
