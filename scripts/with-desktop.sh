@@ -44,6 +44,14 @@ for _ in $(seq 1 200); do
   sleep 0.05
 done
 
+# Should this script be killed outright (a test timeout), the server and the
+# window manager still go: a watchdog stops them once it is gone.
+(
+  while kill -0 $$ 2>/dev/null; do sleep 1; done
+  kill "$wm_pid" "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+) </dev/null >/dev/null 2>&1 &
+
 export QT_QPA_PLATFORM=xcb
 # Qt wants a private runtime directory; the desktop's own will do.
 mkdir -m 700 "$work/runtime"
