@@ -148,6 +148,10 @@ void EventRouter::timerTick(int n)
 
 void EventRouter::close(int n)
 {
+    if (n == 0) {
+        state_.closeForm0();
+        return;
+    }
     GuiObject* o = state_.objects.find(n);
     if (o && o->rec.onCloseLine != -1) state_.queueEvent(o->rec.onCloseLine);
 }

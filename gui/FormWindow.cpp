@@ -1,7 +1,11 @@
 #include "gui/FormWindow.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace zx {
@@ -46,6 +50,53 @@ void FormWindow::setColor(const QColor& c)
     s.brushColor = c;
     s.clear();
     client_->setBackground(c);
+}
+
+void FormWindow::showFramed()
+{
+    show();
+    QWindow* handle = windowHandle();
+    if (!handle) return;
+    // Under X11 a window manager puts a frame around the window; elsewhere
+    // (the offscreen platform) being exposed is enough.
+    const bool framedByManager =
+        QGuiApplication::platformName() == "xcb" && !(windowFlags() & Qt::FramelessWindowHint);
+    auto framed = [&] { return handle->isExposed() && (!framedByManager || frameGeometry() != geometry()); };
+    if (framed()) return;
+    // Only what the window system sends: no user input, and the runtime's
+    // own notifications are queued meanwhile rather than run.
+    QElapsedTimer waited;
+    waited.start();
+    QTimer tick;
+    tick.start(10);
+    while (!framed() && isVisible() && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void FormWindow::place(const QRect& g)
+{
+    move(g.topLeft());  // a window's position is that of its frame
+    resize(g.size());
+    placed_ = g;
+    placedAt_.start();
+}
+
+QRect FormWindow::placement() const
+{
+    if (placedAt_.isValid() && placedAt_.elapsed() < 1000) return placed_;
+    return QRect(pos(), size());
+}
+
+void focusWithWindow(QWidget* w)
+{
+    if (!w) return;
+    QWidget* window = w->window();
+    if (window->isVisible()) {
+        if (window->isMinimized()) window->showNormal();
+        window->raise();
+        window->activateWindow();
+    }
+    w->setFocus(Qt::OtherFocusReason);
 }
 
 void FormWindow::resizeEvent(QResizeEvent*)

@@ -53,6 +53,17 @@ void geometryStatement(Runtime& rt, LineInfo& line)
     QWidget* w = guiState(rt).widgetOf(n);
     if (!w) return;
     o->fullSpace = false;
+    if (auto* form = qobject_cast<FormWindow*>(w)) {
+        QRect g = form->placement();
+        switch (E) {
+        case Edge::Left: g.moveLeft(v); break;
+        case Edge::Top: g.moveTop(v); break;
+        case Edge::Width: g.setWidth(v); break;
+        case Edge::Height: g.setHeight(v); break;
+        }
+        form->place(g);
+        return;
+    }
     switch (E) {
     case Edge::Left: w->move(v, w->pos().y()); break;
     case Edge::Top: w->move(w->pos().x(), v); break;
@@ -71,8 +82,12 @@ void fullSpace(Runtime& rt, LineInfo& line)
     QWidget* w = guiState(rt).widgetOf(n);
     if (!w) return;
     if (w->isWindow()) {
-        if (QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen())
-            w->setGeometry(screen->availableGeometry());
+        // The frame fills the screen's free area, title bar included.
+        if (QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            const QSize frame = w->frameGeometry().size() - w->size();
+            static_cast<FormWindow*>(w)->place(QRect(area.topLeft(), area.size() - frame));
+        }
     } else if (QWidget* parent = w->parentWidget()) {
         o->fullSpace = true;
         w->setGeometry(parent->rect());
@@ -112,10 +127,7 @@ void setFocus(Runtime& rt, LineInfo& line)
 {
     int n;
     if (!objectNumberArg(rt, line, 0, n) || !acceptedObject(rt, n, kFocusKinds)) return;
-    if (QWidget* w = guiState(rt).widgetOf(n)) {
-        if (w->isWindow()) w->activateWindow();
-        w->setFocus(Qt::OtherFocusReason);
-    }
+    focusWithWindow(guiState(rt).widgetOf(n));
 }
 
 template <bool Front>
@@ -143,10 +155,13 @@ void borderStatement(Runtime& rt, LineInfo& line)
     Qt::WindowFlags flags = Qt::Window;
     if (B == Border::Hide) flags |= Qt::FramelessWindowHint;
     if (B == Border::Small) flags = Qt::Tool;
-    // New flags hide the window: show it again as it was.
+    // New flags hide the window: show it again as it was, where it was.
     const bool visible = w->isVisible();
-    w->setWindowFlags(flags);
-    if (visible) w->show();
+    auto* form = static_cast<FormWindow*>(w);
+    const QRect at = form->placement();
+    form->setWindowFlags(flags);
+    form->place(at);
+    if (visible) form->showFramed();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QThread>
 #include <algorithm>
+#include <QTimer>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -88,12 +89,31 @@ void GuiFrontend::letMessagesThrough()
 
 void GuiFrontend::letRepaintsThrough()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // User input too: among it is the window manager's request to close a
+    // window. What it notifies is queued until a handler may run.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void GuiFrontend::pause(int ms)
+{
+    if (waitsInterrupted_) return;
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    QEventLoop* outer = pauseLoop_;
+    pauseLoop_ = &loop;
+    loop.exec();
+    pauseLoop_ = outer;
+}
+
+void GuiFrontend::setWaitsInterrupted(bool on)
+{
+    waitsInterrupted_ = on;
+    if (on && pauseLoop_) pauseLoop_->quit();
 }
 
 void GuiFrontend::showMainWindow()
 {
-    main_->show();
+    main_->showFramed();
 }
 
 void GuiFrontend::resetMainWindow()
@@ -155,13 +175,13 @@ bool GuiFrontend::readTypedLine(std::string& out, bool echo)
         imprime(std::string(), false);
         return true;
     }
-    main_->setFocus();
+    focusWithWindow(main_.get());
     // Characters typed before INPUT started are not part of the entry; those
     // typed quickly one after another all are.
     typed_.clear();
     for (;;) {
         while (typed_.empty()) {
-            if (!main_->isVisible()) return false;
+            if (!main_->isVisible() || waitsInterrupted_) return false;
             // Sleeps until something happens (a time limit here would make
             // Qt poll instead of wait).
             waitingForKeys_ = true;

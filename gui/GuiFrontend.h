@@ -28,6 +28,9 @@ public:
     bool askYesNo(const std::string& text) override;
     void letMessagesThrough() override;
     void letRepaintsThrough() override;
+    void pause(int ms) override;
+    // While on (FORM0 is being closed), WAIT and INPUT stop waiting at once.
+    void setWaitsInterrupted(bool on);
     void showMainWindow() override;
     void resetMainWindow() override;
     void imprime(const std::string& text, bool stayOnLine) override;
@@ -84,6 +87,8 @@ private:
     bool waitingForKeys_ = false;
     int pumping_ = 0;
     QElapsedTimer lastPrintPump_;
+    bool waitsInterrupted_ = false;
+    QEventLoop* pauseLoop_ = nullptr;  // the loop of the WAIT in progress
     void pumpOnce(QEventLoop::ProcessEventsFlags flags, int maxMs);
     // Takes back the echo of a typed character.
     void unprint(const std::string& text);

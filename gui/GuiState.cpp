@@ -173,7 +173,9 @@ void GuiState::resetForRun()
     queue_.clear();
     handlerBusy_ = false;
     chainNext_ = false;
+    closing_ = false;
     dispatchLater_.stop();
+    if (frontend) frontend->setWaitsInterrupted(false);
     if (frontend) {
         MainWindow& main = frontend->mainWindow();
         main.setMenuBar(nullptr);
@@ -207,6 +209,7 @@ void GuiState::queueTimerEvent(int timer, int lineIndex)
 
 void GuiState::enqueue(Pending pending)
 {
+    if (closing_) return;  // the process is ending: nothing starts any more
     queue_.push_back(pending);
     if (mayRunHandlerNow()) {
         runQueuedHandlers();
@@ -230,6 +233,9 @@ void GuiState::runQueuedHandlers()
     while (!queue_.empty()) {
         const int line = queue_.front().line;
         queue_.pop_front();
+        // While FORM0 closes, its close handler is the only one queued.
+        const bool closeHandler = closing_;
+        if (closeHandler) frontend->setWaitsInterrupted(false);  // its own WAITs wait
         handlerBusy_ = true;
         chainNext_ = false;
         rt.inEventHandler = true;
@@ -240,10 +246,41 @@ void GuiState::runQueuedHandlers()
         handlerBusy_ = false;
         rt.inEventHandler = false;
         rt.stopRun = true;
+        if (closeHandler) {
+            endProcess();
+            return;
+        }
+        // FORM0 was closed while this handler ran: its close handler is next.
+        if (closing_) continue;
         // END, an error or the last line: what is still queued waits for the
         // next notification.
         if (!chainNext_) break;
     }
+}
+
+void GuiState::closeForm0()
+{
+    GuiObject* form0 = objects.find(0);
+    if (closing_ || !form0 || form0->rec.onCloseLine == -1) {
+        endProcess();
+        return;
+    }
+    closing_ = true;
+    queue_.clear();
+    queue_.push_back({form0->rec.onCloseLine});
+    // Whatever runs ends at its next line, a WAIT or an INPUT at once.
+    rt.stopRun = true;
+    frontend->setWaitsInterrupted(true);
+    // The handler starts once this close request has been delivered (the
+    // toolkit ignores further closes until then) and a handler may run.
+    dispatchLater_.start(0);
+}
+
+void GuiState::endProcess()
+{
+    MainWindow& main = frontend->mainWindow();
+    if (main.onClose) main.onClose();  // ends the process
+    else main.hide();
 }
 
 void GuiState::handlerReturned()

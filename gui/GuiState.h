@@ -3,6 +3,7 @@
 // targets, the event queue and the recorded key values. Reached from statement
 // handlers with rt.extension<GuiState>().
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <memory>
@@ -85,6 +86,10 @@ public:
     bool mayRunHandlerNow() const;
     // RETURN ended the running handler: the next queued one may start.
     void handlerReturned();
+    // The user closes FORM0: the run in progress ends at its next line, the
+    // close handler of FORM0 runs to its end, then the process ends. Without
+    // a close handler, or when closing already, the process ends at once.
+    void closeForm0();
     int pendingEvents() const { return static_cast<int>(queue_.size()); }
     bool handlerBusy() const { return handlerBusy_; }
 
@@ -99,10 +104,11 @@ private:
     std::deque<Pending> queue_;
     bool handlerBusy_ = false;
     bool chainNext_ = false;  // the running handler ended with RETURN
-    // Runs handlers queued while none could start, from the window loop.
-    QTimer dispatchLater_;
+    bool closing_ = false;    // FORM0 closed: only its close handler may still run
+    QTimer dispatchLater_;    // runs handlers queued while none could start
     std::unique_ptr<EventRouter> router_;
     std::unique_ptr<KeyTracker> keyTracker_;
+    void endProcess();
 };
 
 }  // namespace zx

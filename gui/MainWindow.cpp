@@ -21,9 +21,10 @@ void MainWindow::resetForRun()
         // Changing the flags hides the window; keep it as it was.
         const bool visible = isVisible();
         setWindowFlags(defaultFlags_);
-        if (visible) show();
+        if (visible) showFramed();
     }
-    setGeometry(0, 0, 600, 480);
+    // The frame at the top left of the screen, the client area 600 x 480.
+    place(QRect(0, 0, 600, 480));
     setCaption(QString::fromLatin1(kMainCaption));
     setToolTip(QString());
     setProperty(kHintHiddenProperty, QVariant());
@@ -40,8 +41,9 @@ void MainWindow::resetForRun()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    event->accept();
-    if (onClose) onClose();
+    // The runtime ends the process (or hides the window) once the program has
+    // finished with it (GuiState::closeForm0).
+    event->ignore();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)

@@ -16,7 +16,8 @@ public:
     // Geometry, caption and drawing surface as at the start of a run.
     void resetForRun();
 
-    // Called when the user closes the window.
+    // Ends the process once the user has closed the window and the program
+    // has finished with it; without it the window is only hidden.
     std::function<void()> onClose;
     // Called with every character typed into the window (Latin-1, 13 for Enter).
     std::function<void(char)> onCharacter;

@@ -150,9 +150,10 @@ void makeElement(GuiState& state, int n, Kind kind, GuiObject& o)
     case Kind::Form: {
         auto* form = new FormWindow();
         form->setAttribute(Qt::WA_DeleteOnClose, false);
-        form->setGeometry(g.left, g.top, g.width, g.height);
+        // The position is the frame's (title bar included), the size the client area's.
+        form->place(QRect(g.left, g.top, g.width, g.height));
         o.widget = form;
-        form->show();
+        form->showFramed();
         break;
     }
     case Kind::MainMenu: {

@@ -94,6 +94,7 @@ QRect geometryOf(GuiState& s, int n, GuiObject& o)
     if (kindOf(n, o) == Kind::Image) return QRect(QPoint(0, 0), o.image.size());
     QWidget* w = s.widgetOf(n);
     if (!w) return {};
+    if (auto* form = qobject_cast<FormWindow*>(w)) return form->placement();
     return QRect(w->pos(), w->size());
 }
 

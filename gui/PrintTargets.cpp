@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "gui/FormWindow.h"
 #include "gui/GuiFrontend.h"
 #include "gui/GuiStatements.h"
 #include "gui/ListAccess.h"
@@ -93,13 +94,13 @@ bool readFromControl(Runtime& rt, std::string& out)
     if (!o || !o->widget) return false;
     if (o->rec.kind == Kind::Edit) {
         auto* edit = static_cast<QLineEdit*>(o->widget.data());
-        edit->setFocus();
+        focusWithWindow(edit);
         out = toLatin1(edit->text());
         return true;
     }
     if (o->rec.kind == Kind::Combo) {
         auto* combo = static_cast<QComboBox*>(o->widget.data());
-        combo->setFocus();
+        focusWithWindow(combo);
         out = toLatin1(combo->currentText());
         return true;
     }

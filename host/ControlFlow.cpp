@@ -1,8 +1,6 @@
 // The statements that steer the run: jumps and subroutines, IF, the loops,
 // SELECT/CASE, STOP, END, TERMINATE, WAIT, DISPLAY and CHAIN.
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "host/Bundle.h"
 #include "host/CoreModules.h"
@@ -386,7 +384,7 @@ void waitStatement(Runtime& rt, LineInfo& line)
         rt.reportError(57);
         return;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(n)));
+    rt.pause(static_cast<int>(n));
 }
 
 void displayStatement(Runtime& rt, LineInfo&) { rt.letAllMessagesThrough(); }

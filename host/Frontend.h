@@ -2,7 +2,9 @@
 // What the interpreter core asks of the user interface. The Qt front end
 // implements it with windows and dialogs; the console front end (tests,
 // terminals) with standard streams.
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace zx {
 
@@ -16,10 +18,14 @@ public:
     virtual bool askYesNo(const std::string& text) = 0;
     // One pass over the pending window messages.
     virtual void letMessagesThrough() = 0;
-    // Lets repaints through during a long computation. Notifications that
-    // arrive meanwhile are recorded and queued, but no handler may run
+    // Lets window messages through during a long computation, so that
+    // windows repaint and can be closed. Notifications that arrive meanwhile
+    // are recorded and queued, but no handler may run
     // (Runtime::deferEventHandlers is set for the duration).
     virtual void letRepaintsThrough() {}
+    // Waits `ms` milliseconds (WAIT), letting window messages through as
+    // letRepaintsThrough does. Closing FORM0 ends the wait early.
+    virtual void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
     // Shows FORM0 (the main window).
     virtual void showMainWindow() {}
     // Resets FORM0's geometry, caption and drawing surface before a run.

@@ -218,7 +218,11 @@ void Runtime::runLoop()
         }
         ++currentLine;
         current = nullptr;
-        if (++linesSinceClockCheck_ >= 4096) keepWindowsAlive();
+        if (++linesSinceClockCheck_ >= 4096) {
+            keepWindowsAlive();
+            // FORM0 may have been closed meanwhile.
+            if (stopRun) break;
+        }
     }
     current = nullptr;
     if (trace.isOn()) {
@@ -256,6 +260,14 @@ void Runtime::keepWindowsAlive()
     deferEventHandlers = true;
     frontend.letRepaintsThrough();
     deferEventHandlers = false;
+}
+
+void Runtime::pause(int ms)
+{
+    const bool deferred = deferEventHandlers;
+    deferEventHandlers = true;
+    frontend.pause(ms);
+    deferEventHandlers = deferred;
 }
 
 void Runtime::letAllMessagesThrough()

@@ -75,12 +75,15 @@ public:
     // Lets window messages through: at most one pass every few milliseconds,
     // so that loops which let messages through on every turn stay fast.
     void letMessagesThrough();
-    // During long computations: lets repaints through every 50 ms or so.
+    // During long computations: lets window messages through every 50 ms or
+    // so (repaints, input, closes); handlers wait until the run lets them run.
     void keepWindowsAlive();
     // One pass, now (DISPLAY).
     void letAllMessagesThrough();
-    // Set while repaints are let through in the middle of a statement: event
-    // notifications must then be queued, not run.
+    // Waits `ms` milliseconds (WAIT): windows repaint meanwhile, handlers wait.
+    void pause(int ms);
+    // Set while messages are let through where no handler may run (long
+    // computations, WAIT): event notifications are then queued, not run.
     bool deferEventHandlers = false;
     // Called when RETURN ends an event handler (the event layer starts the next one).
     std::function<void(Runtime&)> onHandlerReturn;

@@ -14,8 +14,7 @@ namespace {
 
 std::string exampleSource(const char* name)
 {
-    const std::string here = __FILE__;
-    QFile f(QString::fromStdString(here.substr(0, here.rfind("/tests/")) + "/examples/" + name));
+    QFile f(QString(ZX_EXAMPLES_DIR) + "/" + name);
     return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
 }
 
@@ -76,8 +75,10 @@ TEST(Example, FormTakesANameMovesFocusAndSavesOnClose)
     QTest::keyClick(s.widgetOf(6), Qt::Key_Space);  // the newsletter box
     // Closing the main window saves the entry.
     r.frontend.mainWindow().close();
-    EXPECT_EQ(errors(), "");
+    // The close handler starts once the close request has been delivered.
     QFile saved(dir.filePath("signup.txt"));
+    for (int i = 0; i < 200 && !saved.exists(); ++i) QTest::qWait(10);
+    EXPECT_EQ(errors(), "");
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll().toStdString(), "Ada\r\nLovelace\r\nnewsletter: yes\r\n");
     QDir::setCurrent(previous);
