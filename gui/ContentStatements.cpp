@@ -46,13 +46,13 @@ int loadPicture(const std::string& name, QImage& out)
 {
     const std::string upper = toUpperAscii(name);
     const bool bmp = endsWith(upper, ".BMP"), jpg = endsWith(upper, ".JPG");
-    if (!bmp && !jpg) return 140;
+    if (!bmp && !jpg) return errors::PictureExtensionNotBmpOrJpg;
     std::string bytes;
-    if (!loadResourceOrFile(name, bytes)) return 99;
+    if (!loadResourceOrFile(name, bytes)) return errors::CannotLoadFile;
     QImage image;
     if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
                             bmp ? "BMP" : "JPG"))
-        return 99;
+        return errors::CannotLoadFile;
     out = std::move(image);
     return 0;
 }
@@ -69,7 +69,7 @@ void fileLoad(Runtime& rt, LineInfo& line)
     if (kinds::Lists.has(kind)) {
         std::string bytes;
         if (!loadResourceOrFile(name, bytes)) {
-            rt.reportError(99);
+            rt.reportError(errors::CannotLoadFile);
             return;
         }
         const QStringList lines = textLines(bytes);
@@ -83,7 +83,7 @@ void fileLoad(Runtime& rt, LineInfo& line)
             std::string bytes;
             if (!loadResourceOrFile(name, bytes) ||
                 !image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()))) {
-                rt.reportError(99);
+                rt.reportError(errors::CannotLoadFile);
                 return;
             }
             o->image = image.convertToFormat(DrawingSurface::kFormat);
@@ -101,7 +101,7 @@ void fileLoad(Runtime& rt, LineInfo& line)
     if (kind == Kind::Sound || kind == Kind::Movie) {
         // Players read the disk: sounds and clips are not taken from resources.
         if (!QFile::exists(fromLatin1(name))) {
-            rt.reportError(99);
+            rt.reportError(errors::CannotLoadFile);
             return;
         }
         if (auto* player = qobject_cast<QMediaPlayer*>(o->element.data()))
@@ -131,14 +131,14 @@ void fileSave(Runtime& rt, LineInfo& line)
     }
     if (ok) ok = file.flush();
     file.close();
-    if (!ok) rt.reportError(105);
+    if (!ok) rt.reportError(errors::CannotSaveFile);
 }
 
 template <PictureFilter F>
 void pictureFilter(Runtime& rt, LineInfo& line)
 {
     int n, value;
-    if (!objectNumberArg(rt, line, 0, n) || !rangedArg(rt, line, 1, -128, 127, 141, value)) return;
+    if (!objectNumberArg(rt, line, 0, n) || !rangedArg(rt, line, 1, -128, 127, errors::ValueNotInMinus128To127, value)) return;
     GuiObject* o = acceptedObject(rt, n, {Kind::Picture});
     if (!o) return;
     auto* view = static_cast<SurfaceView*>(o->widget.data());

@@ -52,7 +52,7 @@ void onEvent(Runtime& rt, LineInfo& line)
     if (!objectNumberArg(rt, line, 0, n)) return;
     int labelLine;
     if (!rt.labels.Is_Label(toUpperAscii(trim(line.args[1])), labelLine)) {
-        rt.reportError(56);
+        rt.reportError(errors::NotALegalLabel);
         return;
     }
     GuiObject* o = acceptedObject(rt, n, acceptedKinds(E));
@@ -96,11 +96,11 @@ void timerInterval(Runtime& rt, LineInfo& line)
     double ms;
     if (!objectNumberArg(rt, line, 0, n)) return;
     if (!rt.numericArg(line, 1, ms)) {
-        rt.reportError(29);
+        rt.reportError(errors::NotCorrectArithmeticExpression);
         return;
     }
     if (!(ms > 0)) {
-        rt.reportError(79);
+        rt.reportError(errors::ZeroOrNegativeValue);
         return;
     }
     GuiObject* o = acceptedObject(rt, n, {Kind::Timer});

@@ -54,7 +54,7 @@ void fontName(Runtime& rt, LineInfo& line)
 void fontSize(Runtime& rt, LineInfo& line)
 {
     int n, size;
-    if (!fontObject(rt, line, n) || !rangedArg(rt, line, 1, 1, 30, 73, size)) return;
+    if (!fontObject(rt, line, n) || !rangedArg(rt, line, 1, 1, 30, errors::ValueNotIn1To30, size)) return;
     if (!acceptedObject(rt, n, KindSet::all() - kRefused)) return;
     changeFont(guiState(rt), n, [&](QFont& f) { f.setPointSize(size); });
 }

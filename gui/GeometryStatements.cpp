@@ -44,7 +44,7 @@ void geometryStatement(Runtime& rt, LineInfo& line)
     int n, v;
     if (!objectNumberArg(rt, line, 0, n)) return;
     if (E == Edge::Width || E == Edge::Height) {
-        if (!rangedArg(rt, line, 1, 1, 2000, 72, v)) return;
+        if (!rangedArg(rt, line, 1, 1, 2000, errors::ValueNotIn1To2000, v)) return;
     } else if (!roundedArg(rt, line, 1, v)) {
         return;
     }

@@ -18,7 +18,7 @@ constexpr qint64 kMaxCells = 1000000;
 // A count, size or index: greater than 0, else 79.
 bool positiveArg(Runtime& rt, LineInfo& line, int slot, int& out)
 {
-    return rangedArg(rt, line, slot, 0.5, kMaxCount, 79, out) && (out > 0 || (rt.reportError(79), false));
+    return rangedArg(rt, line, slot, 0.5, kMaxCount, errors::ZeroOrNegativeValue, out) && (out > 0 || (rt.reportError(errors::ZeroOrNegativeValue), false));
 }
 
 GridWidget* gridOf(Runtime& rt, int n)
@@ -41,7 +41,7 @@ void gridCount(Runtime& rt, LineInfo& line)
     case Count::Columns: {
         const qint64 other = C == Count::Rows ? g->columnCount() : g->rowCount();
         if (qint64(v) * other > kMaxCells) {
-            rt.reportError(30);
+            rt.reportError(errors::ArrayIndexOutOfRange);
             return;
         }
         if (C == Count::Rows) g->setRows(v);
@@ -49,8 +49,8 @@ void gridCount(Runtime& rt, LineInfo& line)
         break;
     }
     // A grid keeps at least one row and one column that are not fixed.
-    case Count::FixedRows: if (!g->setFixedRows(v)) rt.reportError(30); break;
-    case Count::FixedColumns: if (!g->setFixedColumns(v)) rt.reportError(30); break;
+    case Count::FixedRows: if (!g->setFixedRows(v)) rt.reportError(errors::ArrayIndexOutOfRange); break;
+    case Count::FixedColumns: if (!g->setFixedColumns(v)) rt.reportError(errors::ArrayIndexOutOfRange); break;
     case Count::RowHeight: g->setDefaultRowHeight(v); break;
     case Count::ColumnWidth: g->setDefaultColumnWidth(v); break;
     }
@@ -65,7 +65,7 @@ void gridOneSize(Runtime& rt, LineInfo& line)
     GridWidget* g = gridOf(rt, n);
     if (!g) return;
     if (index > (Row ? g->rowCount() : g->columnCount())) {
-        rt.reportError(30);
+        rt.reportError(errors::ArrayIndexOutOfRange);
         return;
     }
     if (Row) g->setRowHeight(index - 1, pixels);
@@ -82,7 +82,7 @@ void gridWrite(Runtime& rt, LineInfo& line)
     if (!g) return;
     if (!positiveArg(rt, line, 1, row) || !positiveArg(rt, line, 2, column) || !textArgument(rt, line, 3, text)) return;
     if (row > g->rowCount() || column > g->columnCount()) {
-        rt.reportError(30);
+        rt.reportError(errors::ArrayIndexOutOfRange);
         return;
     }
     g->setCell(row - 1, column - 1, fromLatin1(text));

@@ -11,11 +11,11 @@ bool objectNumberArg(Runtime& rt, LineInfo& line, int slot, int& n)
 {
     double v;
     if (!rt.numericArg(line, slot, v)) {
-        rt.reportError(46);
+        rt.reportError(errors::ObjectNumberExpression);
         return false;
     }
     if (!(v >= 0 && v <= guiState(rt).objects.highest)) {
-        rt.reportError(47);
+        rt.reportError(errors::ObjectNumberOutOfRange);
         return false;
     }
     n = roundToInt32(v);
@@ -26,17 +26,17 @@ bool newObjectNumberArg(Runtime& rt, LineInfo& line, int slot, int& n)
 {
     double v;
     if (!rt.numericArg(line, slot, v)) {
-        rt.reportError(46);
+        rt.reportError(errors::ObjectNumberExpression);
         return false;
     }
     // Numbers beyond 32 bits would wrap around: out of range as well.
     if (!(v >= 0.5 && v < std::numeric_limits<int32_t>::max())) {
-        rt.reportError(47);
+        rt.reportError(errors::ObjectNumberOutOfRange);
         return false;
     }
     n = roundToInt32(v);
     if (n < 1) {
-        rt.reportError(47);
+        rt.reportError(errors::ObjectNumberOutOfRange);
         return false;
     }
     return true;
@@ -46,11 +46,11 @@ GuiObject* acceptedObject(Runtime& rt, int n, KindSet accepted)
 {
     GuiObject* o = guiState(rt).objects.find(n);
     if (!o) {
-        rt.reportError(51);
+        rt.reportError(errors::ObjectDoesNotExist);
         return nullptr;
     }
     if (!accepted.has(n == 0 ? Kind::None : o->rec.kind)) {
-        rt.reportError(50);
+        rt.reportError(errors::WrongObjectKind);
         return nullptr;
     }
     return o;
@@ -60,7 +60,7 @@ bool roundedArg(Runtime& rt, LineInfo& line, int slot, int& out)
 {
     double v;
     if (!rt.numericArg(line, slot, v)) {
-        rt.reportError(29);
+        rt.reportError(errors::NotCorrectArithmeticExpression);
         return false;
     }
     out = roundToInt32(v);
@@ -71,7 +71,7 @@ bool rangedArg(Runtime& rt, LineInfo& line, int slot, double low, double high, i
 {
     double v;
     if (!rt.numericArg(line, slot, v)) {
-        rt.reportError(29);
+        rt.reportError(errors::NotCorrectArithmeticExpression);
         return false;
     }
     if (!(v >= low && v <= high)) {
@@ -88,7 +88,7 @@ bool lowerBoundArg(Runtime& rt, LineInfo& line, int slot, double low, bool stric
 {
     double v;
     if (!rt.numericArg(line, slot, v)) {
-        rt.reportError(29);
+        rt.reportError(errors::NotCorrectArithmeticExpression);
         return false;
     }
     if (!(strict ? v > low : v >= low)) {
@@ -115,7 +115,7 @@ bool notNegativeArg(Runtime& rt, LineInfo& line, int slot, int rangeError, int& 
 bool textArgument(Runtime& rt, LineInfo& line, int slot, std::string& out)
 {
     if (!rt.stringArg(line, slot, out)) {
-        rt.reportError(52);
+        rt.reportError(errors::NotCorrectStringExpression);
         return false;
     }
     return true;
@@ -125,7 +125,7 @@ bool colorArgs(Runtime& rt, LineInfo& line, int firstSlot, QColor& out)
 {
     int c[3];
     for (int i = 0; i < 3; ++i)
-        if (!rangedArg(rt, line, firstSlot + i, 0, 255, 75, c[i])) return false;
+        if (!rangedArg(rt, line, firstSlot + i, 0, 255, errors::ValueNotIn0To255, c[i])) return false;
     out = QColor(c[0], c[1], c[2]);
     return true;
 }

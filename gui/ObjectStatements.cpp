@@ -24,7 +24,7 @@ void createStatement(Runtime& rt, LineInfo& line)
     GuiState& s = guiState(rt);
     if (n > s.objects.highest) s.objects.highest = n;
     if (s.objects.find(n)) {
-        rt.reportError(62);
+        rt.reportError(errors::ObjectAlreadyDefined);
         return;
     }
     GuiObject& o = s.objects.slot(n);
@@ -82,11 +82,11 @@ void parentStatement(Runtime& rt, LineInfo& line)
     if (!objectNumberArg(rt, line, 1, parent)) return;
     GuiObject* p = s.objects.find(parent);
     if (!p) {
-        rt.reportError(51);
+        rt.reportError(errors::ObjectDoesNotExist);
         return;
     }
     if (child == parent) {
-        rt.reportError(88);
+        rt.reportError(errors::ObjectFatherOfItself);
         return;
     }
     const Kind ck = child == 0 ? Kind::None : c->rec.kind;
@@ -103,13 +103,13 @@ void parentStatement(Runtime& rt, LineInfo& line)
     default: allowed = {Kind::Form, Kind::Container}; break;
     }
     if (parent == 0 || !allowed.has(pk)) {
-        rt.reportError(89);
+        rt.reportError(errors::CannotLink);
         return;
     }
     // A container may not go into one of its own children.
     for (int m : s.deletionSet(child))
         if (m == parent) {
-            rt.reportError(89);
+            rt.reportError(errors::CannotLink);
             return;
         }
     if (ck == Kind::SubMenu) {
@@ -132,11 +132,11 @@ void deleteStatement(Runtime& rt, LineInfo& line)
     int n;
     if (!objectNumberArg(rt, line, 0, n)) return;
     if (n == 0) {
-        rt.reportError(84);
+        rt.reportError(errors::CannotDeleteForm0);
         return;
     }
     if (!s.objects.find(n)) {
-        rt.reportError(51);
+        rt.reportError(errors::ObjectDoesNotExist);
         return;
     }
     // The object and everything deleted with it: no target may be among them.
@@ -146,9 +146,9 @@ void deleteStatement(Runtime& rt, LineInfo& line)
     };
     const Targets& t = s.targets;
     int error = 0;
-    if (among(t.draw2D)) error = 85;
-    else if (among(t.command)) error = 86;
-    else if (among(t.print) || among(t.input) || among(t.sprite) || among(t.scene3D)) error = 87;
+    if (among(t.draw2D)) error = errors::DeletingThe2DTarget;
+    else if (among(t.command)) error = errors::DeletingTheCommandTarget;
+    else if (among(t.print) || among(t.input) || among(t.sprite) || among(t.scene3D)) error = errors::DeletingThePrintTarget;
     if (error) {
         rt.reportError(error);
         return;

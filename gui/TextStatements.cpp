@@ -211,8 +211,8 @@ void mark(Runtime& rt, LineInfo& line)
 void selectText(Runtime& rt, LineInfo& line)
 {
     int n, start, length;
-    if (!objectNumberArg(rt, line, 0, n) || !greaterThanZeroArg(rt, line, 1, 79, start) ||
-        !greaterThanZeroArg(rt, line, 2, 79, length))
+    if (!objectNumberArg(rt, line, 0, n) || !greaterThanZeroArg(rt, line, 1, errors::ZeroOrNegativeValue, start) ||
+        !greaterThanZeroArg(rt, line, 2, errors::ZeroOrNegativeValue, length))
         return;
     GuiObject* o = acceptedObject(rt, n, kinds::AnyObject);
     if (!o || !kEditable.has(o->rec.kind)) return;
@@ -236,7 +236,7 @@ void selectText(Runtime& rt, LineInfo& line)
 void caretPosition(Runtime& rt, LineInfo& line)
 {
     int n, position;
-    if (!objectNumberArg(rt, line, 0, n) || !notNegativeArg(rt, line, 1, 125, position)) return;
+    if (!objectNumberArg(rt, line, 0, n) || !notNegativeArg(rt, line, 1, errors::NegativeValue, position)) return;
     GuiObject* o = acceptedObject(rt, n, kinds::AnyObject);
     if (!o || !kEditable.has(o->rec.kind)) return;
     if (auto* memo = qobject_cast<QPlainTextEdit*>(o->widget.data())) {

@@ -14,10 +14,6 @@ using ArgSlots = std::array<std::string, 5>;
 // comma. Returns false (the parameter error) when a separating comma is missing;
 // the slots are then unspecified.
 bool Separe_Expression(std::string_view text, int n, ArgSlots& slots);
-inline bool Separe_Expression2(std::string_view t, ArgSlots& s) { return Separe_Expression(t, 2, s); }
-inline bool Separe_Expression3(std::string_view t, ArgSlots& s) { return Separe_Expression(t, 3, s); }
-inline bool Separe_Expression4(std::string_view t, ArgSlots& s) { return Separe_Expression(t, 4, s); }
-inline bool Separe_Expression5(std::string_view t, ArgSlots& s) { return Separe_Expression(t, 5, s); }
 
 // The text up to its first comma outside double quotes (the whole text if none).
 std::string Extrait_Gauche_READ(std::string_view text);

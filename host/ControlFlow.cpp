@@ -2,7 +2,7 @@
 // SELECT/CASE, STOP, END, TERMINATE, WAIT, DISPLAY and CHAIN.
 #include <cmath>
 
-#include "host/Bundle.h"
+#include "host/ReadFile.h"
 #include "host/CoreModules.h"
 #include "host/Frontend.h"
 #include "host/Runtime.h"
@@ -68,7 +68,7 @@ void gotoStatement(Runtime& rt, LineInfo& line)
 {
     int target;
     if (!jumpTarget(rt, line, 5, target)) {
-        rt.reportError(56);
+        rt.reportError(errors::NotALegalLabel);
         return;
     }
     rt.currentLine = target;
@@ -78,13 +78,13 @@ void gosubStatement(Runtime& rt, LineInfo& line)
 {
     int target;
     if (!jumpTarget(rt, line, 6, target)) {
-        rt.reportError(56);
+        rt.reportError(errors::NotALegalLabel);
         return;
     }
     // Deep chains are fine; a runaway recursion stops before it eats the machine.
     constexpr size_t kMostGosubLevels = 10'000'000;
     if (rt.gosubStack.size() >= kMostGosubLevels) {
-        rt.reportError(71);
+        rt.reportError(errors::TooManyGosubs);
         return;
     }
     rt.gosubStack.push_back(rt.currentLine);
@@ -101,7 +101,7 @@ void returnStatement(Runtime& rt, LineInfo&)
         rt.stopRun = true;
         rt.inEventHandler = false;
     } else {
-        rt.reportError(83);
+        rt.reportError(errors::ReturnWithoutGosub);
     }
 }
 
@@ -134,7 +134,7 @@ void ifStatement(Runtime& rt, LineInfo& line)
 {
     IfData& d = ifData(line);
     bool holds;
-    if (!rt.conditionArg(line, 0, holds, 33)) return;
+    if (!rt.conditionArg(line, 0, holds, errors::NotCorrectLogicalExpression)) return;
     if (d.oneLine) {
         if (!holds) return;
         if (!line.thenPart) line.thenPart = rt.lineInfoFor(d.thenText);
@@ -148,12 +148,12 @@ void ifStatement(Runtime& rt, LineInfo& line)
         rt.currentLine = rt.blocks.ifs[static_cast<size_t>(e)].elseLine;
         return;
     }
-    jumpToCloser(rt, rt.blocks.ifAtLine, rt.blocks.ifs, &IfEntry::endIfLine, 34);
+    jumpToCloser(rt, rt.blocks.ifAtLine, rt.blocks.ifs, &IfEntry::endIfLine, errors::NoEndIfForIf);
 }
 
 void elseStatement(Runtime& rt, LineInfo&)
 {
-    jumpToCloser(rt, rt.blocks.elseAtLine, rt.blocks.ifs, &IfEntry::endIfLine, 65);
+    jumpToCloser(rt, rt.blocks.elseAtLine, rt.blocks.ifs, &IfEntry::endIfLine, errors::NoEndIfForElse);
 }
 
 // ---- FOR / NEXT -------------------------------------------------------------
@@ -170,8 +170,8 @@ ForData& forData(LineInfo& line)
         const std::string& u = line.upper;
         size_t eq = u.find('=');
         size_t to = u.find(" TO ");
-        if (eq == std::string::npos) line.prepError = 25;
-        else if (to == std::string::npos) line.prepError = 26;
+        if (eq == std::string::npos) line.prepError = errors::EqualsMissing;
+        else if (to == std::string::npos) line.prepError = errors::ToMissing;
         else {
             d->variable = trim(std::string_view(u).substr(4, eq > 4 ? eq - 4 : 0));
             line.args[0] = to > eq ? trim(std::string_view(u).substr(eq + 1, to - eq - 1)) : std::string();
@@ -200,21 +200,21 @@ void forStatement(Runtime& rt, LineInfo& line)
     VariableStore& store = rt.store();
     const int slot = store.find(d.variable);
     if (slot == 0) {
-        rt.reportError(28);
+        rt.reportError(errors::NotDefinedVariable);
         return;
     }
     const int kind = store.kind(slot);
     if (kind != 1 && kind != 3) {
-        rt.reportError(41);
+        rt.reportError(errors::ForVariableNotSimple);
         return;
     }
     double start;
-    if (!rt.numericArg(line, 0, start, 42)) return;
+    if (!rt.numericArg(line, 0, start, errors::ForStartExpression)) return;
     if (kind == 1) store.setInt(slot, roundToInt32(start));
     else store.setReal(slot, start);
     int e = entryAt(rt.blocks.forAtLine, rt.currentLine);
     if (e < 0) {
-        rt.reportError(42);
+        rt.reportError(errors::ForStartExpression);
         return;
     }
     ForEntry& entry = rt.blocks.fors[static_cast<size_t>(e)];
@@ -222,9 +222,9 @@ void forStatement(Runtime& rt, LineInfo& line)
     entry.type = kind;
     entry.slot = slot;
     double end, step;
-    if (!rt.numericArg(line, 1, end, 44)) return;
+    if (!rt.numericArg(line, 1, end, errors::ForEndExpression)) return;
     entry.end = end;
-    if (!rt.numericArg(line, 2, step, 45)) return;
+    if (!rt.numericArg(line, 2, step, errors::ForStepExpression)) return;
     entry.step = step;
 }
 
@@ -233,20 +233,20 @@ void nextStatement(Runtime& rt, LineInfo& line)
     VariableStore& store = rt.store();
     const int slot = line.cachedTarget > 0 ? line.cachedTarget : store.find(line.args[0]);
     if (slot == 0) {
-        rt.reportError(28);
+        rt.reportError(errors::NotDefinedVariable);
         return;
     }
     line.cachedTarget = slot;
     int e = entryAt(rt.blocks.nextAtLine, rt.currentLine);
     if (e < 0) {
-        rt.reportError(58);
+        rt.reportError(errors::ForStructureError);
         return;
     }
     ForEntry& entry = rt.blocks.fors[static_cast<size_t>(e)];
     // Names are unique in the store, so equal names are equal slots; a FOR
     // that never ran left slot 0.
     if (entry.slot != slot) {
-        rt.reportError(58);
+        rt.reportError(errors::ForStructureError);
         return;
     }
     double value;
@@ -280,14 +280,14 @@ void exitBlock(Runtime& rt, const std::vector<Entry>& entries, int Entry::*open,
     rt.currentLine = best->*close;
 }
 
-void exitFor(Runtime& rt, LineInfo&) { exitBlock(rt, rt.blocks.fors, &ForEntry::forLine, &ForEntry::nextLine, 94); }
+void exitFor(Runtime& rt, LineInfo&) { exitBlock(rt, rt.blocks.fors, &ForEntry::forLine, &ForEntry::nextLine, errors::NoForLoop); }
 void exitWhile(Runtime& rt, LineInfo&)
 {
-    exitBlock(rt, rt.blocks.whiles, &WhileEntry::whileLine, &WhileEntry::endWhileLine, 95);
+    exitBlock(rt, rt.blocks.whiles, &WhileEntry::whileLine, &WhileEntry::endWhileLine, errors::NoWhileLoop);
 }
 void exitRepeat(Runtime& rt, LineInfo&)
 {
-    exitBlock(rt, rt.blocks.repeats, &RepeatEntry::repeatLine, &RepeatEntry::untilLine, 96);
+    exitBlock(rt, rt.blocks.repeats, &RepeatEntry::repeatLine, &RepeatEntry::untilLine, errors::NoRepeatLoop);
 }
 
 // ---- WHILE / REPEAT -----------------------------------------------------------
@@ -306,14 +306,14 @@ void whileStatement(Runtime& rt, LineInfo& line)
     rt.letMessagesThrough();
     prepareCondition(line);
     bool holds;
-    if (!rt.conditionArg(line, 0, holds, 33)) return;
-    if (!holds) jumpToCloser(rt, rt.blocks.whileAtLine, rt.blocks.whiles, &WhileEntry::endWhileLine, 66);
+    if (!rt.conditionArg(line, 0, holds, errors::NotCorrectLogicalExpression)) return;
+    if (!holds) jumpToCloser(rt, rt.blocks.whileAtLine, rt.blocks.whiles, &WhileEntry::endWhileLine, errors::NoEndWhileForWhile);
 }
 
 // END_WHILE goes back to the line before WHILE, so that WHILE runs again.
 void endWhile(Runtime& rt, LineInfo&)
 {
-    jumpToPartner(rt, rt.blocks.endWhileAtLine, rt.blocks.whiles, &WhileEntry::whileLine, 106, -1);
+    jumpToPartner(rt, rt.blocks.endWhileAtLine, rt.blocks.whiles, &WhileEntry::whileLine, errors::NoWhileForEndWhile, -1);
 }
 
 void untilStatement(Runtime& rt, LineInfo& line)
@@ -321,9 +321,9 @@ void untilStatement(Runtime& rt, LineInfo& line)
     rt.letMessagesThrough();
     prepareCondition(line);
     bool holds;
-    if (!rt.conditionArg(line, 0, holds, 33)) return;
+    if (!rt.conditionArg(line, 0, holds, errors::NotCorrectLogicalExpression)) return;
     rt.letMessagesThrough();
-    if (!holds) jumpToPartner(rt, rt.blocks.untilAtLine, rt.blocks.repeats, &RepeatEntry::repeatLine, 67);
+    if (!holds) jumpToPartner(rt, rt.blocks.untilAtLine, rt.blocks.repeats, &RepeatEntry::repeatLine, errors::NoRepeatForUntil);
 }
 
 // ---- SELECT / CASE --------------------------------------------------------------
@@ -331,11 +331,11 @@ void untilStatement(Runtime& rt, LineInfo& line)
 void selectStatement(Runtime& rt, LineInfo& line)
 {
     double value;
-    if (!rt.numericArg(line, 0, value, 29)) return;
+    if (!rt.numericArg(line, 0, value, errors::NotCorrectArithmeticExpression)) return;
     const int32_t n = roundToInt32(value);
     int e = entryAt(rt.blocks.selectAtLine, rt.currentLine);
     if (e < 0) {
-        rt.reportError(64);
+        rt.reportError(errors::SelectStructureError);
         return;
     }
     const SelectEntry& entry = rt.blocks.selects[static_cast<size_t>(e)];
@@ -345,13 +345,13 @@ void selectStatement(Runtime& rt, LineInfo& line)
             return;
         }
     }
-    jumpToCloser(rt, rt.blocks.selectAtLine, rt.blocks.selects, &SelectEntry::endSelectLine, 64);
+    jumpToCloser(rt, rt.blocks.selectAtLine, rt.blocks.selects, &SelectEntry::endSelectLine, errors::SelectStructureError);
 }
 
 // A CASE reached at the end of the previous case's body ends the SELECT.
 void caseStatement(Runtime& rt, LineInfo&)
 {
-    jumpToCloser(rt, rt.blocks.caseAtLine, rt.blocks.selects, &SelectEntry::endSelectLine, 64);
+    jumpToCloser(rt, rt.blocks.caseAtLine, rt.blocks.selects, &SelectEntry::endSelectLine, errors::SelectStructureError);
 }
 
 // ---- program-level statements --------------------------------------------------------
@@ -362,7 +362,7 @@ void stopStatement(Runtime& rt, LineInfo&)
     const std::string question = rt.messageLanguage() == 2
         ? "STOP en ligne " + line + ". Continue ou Non ?"
         : "STOP at line " + line + ". Continue or Not ?";
-    if (!rt.frontend.askYesNo(question)) rt.reportError(61);
+    if (!rt.frontend.askYesNo(question)) rt.reportError(errors::Stop);
 }
 
 void endStatement(Runtime& rt, LineInfo&) { rt.stopRun = true; }
@@ -378,10 +378,10 @@ void waitStatement(Runtime& rt, LineInfo& line)
 {
     rt.letAllMessagesThrough();
     double value;
-    if (!rt.numericArg(line, 0, value, 29)) return;
+    if (!rt.numericArg(line, 0, value, errors::NotCorrectArithmeticExpression)) return;
     const double n = std::trunc(value);
     if (!(n >= 1 && n <= 30000)) {
-        rt.reportError(57);
+        rt.reportError(errors::WaitOutOfRange);
         return;
     }
     rt.pause(static_cast<int>(n));
@@ -392,11 +392,11 @@ void displayStatement(Runtime& rt, LineInfo&) { rt.letAllMessagesThrough(); }
 void chainStatement(Runtime& rt, LineInfo& line)
 {
     std::string name;
-    if (!rt.stringArg(line, 0, name, 52)) return;
+    if (!rt.stringArg(line, 0, name, errors::NotCorrectStringExpression)) return;
     if (toUpperAscii(Extract_Right(name, 4)) != ".BAS") name += ".bas";
     std::string text;
     if (!readWholeFile(name, text)) {
-        rt.reportError(99);
+        rt.reportError(errors::CannotLoadFile);
         return;
     }
     rt.loadSource(text);

@@ -12,7 +12,7 @@ void onErrorGoto(Runtime& rt, LineInfo& line)
 {
     int target;
     if (!rt.labels.Is_Label(std::string_view(line.upper).substr(14), target)) {
-        rt.reportError(56);
+        rt.reportError(errors::NotALegalLabel);
         return;
     }
     rt.errors.errorTrapOn = true;
@@ -34,13 +34,13 @@ void errorFrench(Runtime& rt, LineInfo&) { rt.errors.messageLanguage = 2; }
 void traceOn(Runtime& rt, LineInfo& line)
 {
     std::string path;
-    if (!rt.stringArg(line, 0, path, 52)) return;
+    if (!rt.stringArg(line, 0, path, errors::NotCorrectStringExpression)) return;
     if (rt.trace.isOn()) {
-        rt.reportError(146);
+        rt.reportError(errors::TraceAlreadyRunning);
         return;
     }
     if (!rt.trace.open(path)) {
-        rt.reportError(105);
+        rt.reportError(errors::CannotSaveFile);
         return;
     }
     rt.trace.write("*** TRACE ON ***");
@@ -49,7 +49,7 @@ void traceOn(Runtime& rt, LineInfo& line)
 void traceOff(Runtime& rt, LineInfo&)
 {
     if (!rt.trace.isOn()) {
-        rt.reportError(147);
+        rt.reportError(errors::TraceNotRunning);
         return;
     }
     rt.trace.write("*** TRACE OFF ***");
@@ -62,12 +62,12 @@ void label(Runtime& rt, LineInfo& line)
     while (Extrait_Gauche_LABEL(list, name)) {
         int existing;
         if (rt.labels.Is_Label(name, existing)) {
-            rt.reportError(68);
+            rt.reportError(errors::LabelDefinedTwice);
             return;
         }
         int found = Syntaxe_Label(name) ? Cherche_Label_Dans_Source(rt.programLines, name) : -1;
         if (found < 0) {
-            rt.reportError(70);
+            rt.reportError(errors::LabelNotDefined);
             return;
         }
         rt.labels.Insere_Label(name, found);

@@ -77,14 +77,14 @@ void print(Runtime& rt, LineInfo& line)
         if (!item.expr) item.expr = ev.compile(item.text);
         if (item.isString) {
             if (!ev.evaluateString(item.expr, text)) {
-                rt.reportError(52);
+                rt.reportError(errors::NotCorrectStringExpression);
                 return;
             }
             joined += text;
         } else {
             double value;
             if (!ev.evaluateNumeric(item.expr, value)) {
-                rt.reportError(29);
+                rt.reportError(errors::NotCorrectArithmeticExpression);
                 return;
             }
             joined += ev.displayNumber();
@@ -97,7 +97,7 @@ void printLocate(Runtime& rt, LineInfo& line)
 {
     double x, y;
     if (!rt.numericArg(line, 0, x) || !rt.numericArg(line, 1, y)) {
-        rt.reportError(29);
+        rt.reportError(errors::NotCorrectArithmeticExpression);
         return;
     }
     rt.frontend.setPrintPosition(x, y);
@@ -106,14 +106,14 @@ void printLocate(Runtime& rt, LineInfo& line)
 void printXLocate(Runtime& rt, LineInfo& line)
 {
     double x;
-    if (!rt.numericArg(line, 0, x, 29)) return;
+    if (!rt.numericArg(line, 0, x, errors::NotCorrectArithmeticExpression)) return;
     rt.frontend.setPrintPosition(x, rt.frontend.printY());
 }
 
 void printYLocate(Runtime& rt, LineInfo& line)
 {
     double y;
-    if (!rt.numericArg(line, 0, y, 29)) return;
+    if (!rt.numericArg(line, 0, y, errors::NotCorrectArithmeticExpression)) return;
     rt.frontend.setPrintPosition(rt.frontend.printX(), y);
 }
 
@@ -135,7 +135,7 @@ InputData& inputData(LineInfo& line)
             const size_t semicolon = rest.rfind(';');
             const bool oneQuotePair = close != std::string::npos && rest.find('"', close + 1) == std::string::npos;
             if (!oneQuotePair || semicolon == std::string::npos || semicolon < close) {
-                line.prepError = 48;
+                line.prepError = errors::NotCorrectExpression;
             } else {
                 d->hasPrompt = true;
                 d->prompt = rest.substr(1, close - 1);
@@ -154,12 +154,12 @@ int targetError(Runtime& rt, const VariableTarget& t)
 {
     const int language = rt.messageLanguage();
     auto is = [&](const Detail& d) { return startsWith(t.message, d.in(language)); };
-    if (t.message.empty()) return dimensionsOfKind(t.kind) == 0 ? 32 : 148;
-    if (is(details::TargetIllegalName)) return 27;
-    if (is(details::TargetNotDefined)) return 28;
-    if (is(details::TargetIndexOutOfRange)) return 30;
-    if (is(details::TargetBadIndexList)) return 31;
-    return 29;
+    if (t.message.empty()) return dimensionsOfKind(t.kind) == 0 ? errors::IllegalInstruction : errors::VariableIsArray;
+    if (is(details::TargetIllegalName)) return errors::IllegalVariableName;
+    if (is(details::TargetNotDefined)) return errors::NotDefinedVariable;
+    if (is(details::TargetIndexOutOfRange)) return errors::ArrayIndexOutOfRange;
+    if (is(details::TargetBadIndexList)) return errors::NotCorrectIndexExpression;
+    return errors::NotCorrectArithmeticExpression;
 }
 
 void input(Runtime& rt, LineInfo& line)
@@ -202,7 +202,7 @@ void setInputOption(Runtime& rt, LineInfo&)
 void message(Runtime& rt, LineInfo& line)
 {
     std::string text;
-    if (!rt.stringArg(line, 0, text, 52)) return;
+    if (!rt.stringArg(line, 0, text, errors::NotCorrectStringExpression)) return;
     rt.frontend.messageBox(text);
 }
 

@@ -282,22 +282,22 @@ void Runtime::letAllMessagesThrough()
 namespace {
 
 // What runs for lines that are not a statement with a handler.
-void missingParameter(Runtime& rt, LineInfo&) { rt.reportError(24); }
-void illegalInstruction(Runtime& rt, LineInfo&) { rt.reportError(32); }
+void missingParameter(Runtime& rt, LineInfo&) { rt.reportError(errors::ParameterCountError); }
+void illegalInstruction(Runtime& rt, LineInfo&) { rt.reportError(errors::IllegalInstruction); }
 
 void notAvailableYet(Runtime& rt, LineInfo& line)
 {
     std::string extra = " : ";
     extra += keywordName(line.stmt);
     extra += rt.messageLanguage() == 2 ? " Pas Encore Disponible" : " Not Available Yet";
-    rt.reportError(32, extra);
+    rt.reportError(errors::IllegalInstruction, extra);
 }
 
 // A label line does nothing once its name is declared.
 void labelLine(Runtime& rt, LineInfo& line)
 {
     if (!rt.labels.Controle_Label(std::string_view(line.upper).substr(0, line.upper.size() - 1)))
-        rt.reportError(32);
+        rt.reportError(errors::IllegalInstruction);
 }
 
 }  // namespace
@@ -386,7 +386,7 @@ std::string Runtime::errorText(int n) const
 
 bool Runtime::reportError(int n, std::string_view extra)
 {
-    if (n == 149) errors.errorMessage.clear();
+    if (n == errors::EmptyMessage) errors.errorMessage.clear();
     else if (errorMessage(n, errors.messageLanguage)) errors.errorMessage = errorText(n) + std::string(extra);
     if (trace.isOn())
         trace.write("*** ERROR n\xb0" + std::to_string(n) + ": " + errors.errorMessage);

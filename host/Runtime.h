@@ -19,6 +19,7 @@
 #include "host/Module.h"
 #include "host/Statements.h"
 #include "host/Trace.h"
+#include "values/ErrorNumbers.h"
 #include "values/EvalHost.h"
 #include "values/Evaluator.h"
 #include "values/ValueStatements.h"
@@ -49,7 +50,6 @@ public:
     bool standAlone = false;
     bool runActive = false;
     bool startPending = false;
-    bool headless = false;
 
     // Replaces the source lines by `text` (CR LF, LF or CR separate lines; a
     // NUL ends the text). UTF-8 text becomes Latin-1.
@@ -127,9 +127,9 @@ public:
     bool stringArg(LineInfo& line, int slot, std::string& out, int error);
     bool conditionArg(LineInfo& line, int slot, bool& out, int error);
 
-    DataPointer data;
+    DataPointer data;  // where READ stands in the DATA lines
     // INPUT options: question mark, repeat on empty entry, echo.
-    struct InputOptions { bool mark = false, redo = false, visible = true; } input;  // where READ stands in the DATA lines
+    struct InputOptions { bool mark = false, redo = false, visible = true; } input;
 
     // ---- tables -----------------------------------------------------------
     BlockTables blocks;
@@ -158,8 +158,8 @@ public:
     Evaluator& evaluator() { return *evaluator_; }
     const std::string& errorDetail() const;
 
-    std::string messageText;
-    std::string scratchText;  // reused by statements to avoid allocating per run of a line  // MESSAGE_TEXT$: the text of the last MESSAGE_INPUT
+    std::string messageText;  // MESSAGE_TEXT$: the text of the last MESSAGE_INPUT
+    std::string scratchText;  // reused by statements to avoid allocating per run of a line
     // Program arguments: PARAM_VALUE$(0) is the executable, then the program's own.
     std::vector<std::string> programArguments;
 

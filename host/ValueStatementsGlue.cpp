@@ -81,7 +81,7 @@ bool elementIndex(Runtime& rt, LineInfo& line, const ResolvedAssignment& d, int6
 {
     double i, j = 0;
     if (!rt.numericArg(line, 1, i) || (d.dimensions == 2 && !rt.numericArg(line, 2, j))) {
-        error = 29;
+        error = errors::NotCorrectArithmeticExpression;
         return false;
     }
     int64_t i64, j64 = 0;
@@ -90,7 +90,7 @@ bool elementIndex(Runtime& rt, LineInfo& line, const ResolvedAssignment& d, int6
     if (d.dimensions == 2 && !roundToInt64(j, j64)) j64 = -1;
     const bool inRange = d.dimensions == 1 ? rt.store().elementIndex(d.slot, i64, flat)
                                            : rt.store().elementIndex(d.slot, i64, j64, flat);
-    if (!inRange) error = 30;
+    if (!inRange) error = errors::ArrayIndexOutOfRange;
     return inRange;
 }
 
@@ -112,17 +112,17 @@ void assignment(Runtime& rt, LineInfo& line)
         std::string& cell = store.stringCell(d.slot);
         if (d.appendRest && rt.evaluator().appendText(d.appendRest, cell)) return;
         // A failed evaluation leaves the variable as it was.
-        if (!rt.stringArg(line, 0, cell)) rt.reportError(52);
+        if (!rt.stringArg(line, 0, cell)) rt.reportError(errors::NotCorrectStringExpression);
         return;
     }
     if (isStringKind(d.kind)) {
         std::string& text = rt.scratchText;
-        if (!rt.stringArg(line, 0, text, 52)) return;
+        if (!rt.stringArg(line, 0, text, errors::NotCorrectStringExpression)) return;
         store.setElementText(d.slot, flat, text);
         return;
     }
     double value;
-    if (!rt.numericArg(line, 0, value, 29)) return;
+    if (!rt.numericArg(line, 0, value, errors::NotCorrectArithmeticExpression)) return;
     switch (d.kind) {
     case KindInteger: store.setInt(d.slot, roundToInt32(value)); break;
     case KindReal: store.setReal(d.slot, value); break;

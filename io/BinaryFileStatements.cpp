@@ -29,7 +29,7 @@ void openBinary(Runtime& rt, LineInfo& line, bool forWriting)
     std::FILE* file = openFileStream(name, forWriting ? "r+b" : "rb");
     if (!file && forWriting && !directoryExists(name)) file = openFileStream(name, "w+b");
     if (!file) {
-        rt.reportError(93);
+        rt.reportError(errors::FileDoesNotExist);
         return;
     }
     family.occupy(n, forWriting ? "W" : "R", name, file);
@@ -69,11 +69,11 @@ bool writeBytes(Runtime& rt, std::FILE* file, const void* bytes, size_t count)
 
 void fileBinRead(Runtime& rt, LineInfo& line)
 {
-    FileSlot* s = binarySlotArg(rt, line, 'R', 103);
+    FileSlot* s = binarySlotArg(rt, line, 'R', errors::FileNotOpenForReading);
     if (!s) return;
     const VariableTarget target = parseVariableTarget(rt.evaluator(), line.args[1]);
     if (!target.ok) {
-        rt.reportError(targetFailure(rt, target, 28));
+        rt.reportError(targetFailure(rt, target, errors::NotDefinedVariable));
         return;
     }
     const int byte = std::fgetc(s->handle);
@@ -83,12 +83,12 @@ void fileBinRead(Runtime& rt, LineInfo& line)
 
 void fileBinWrite(Runtime& rt, LineInfo& line)
 {
-    FileSlot* s = binarySlotArg(rt, line, 'W', 109);
+    FileSlot* s = binarySlotArg(rt, line, 'W', errors::FileNotOpenForWriting);
     if (!s) return;
     int value;
     if (!wholeArg(rt, line, 1, value)) return;
     if (value < 0 || value > 255) {
-        rt.reportError(75);
+        rt.reportError(errors::ValueNotIn0To255);
         return;
     }
     const unsigned char byte = static_cast<unsigned char>(value);
@@ -97,16 +97,16 @@ void fileBinWrite(Runtime& rt, LineInfo& line)
 
 void fileBinPosition(Runtime& rt, LineInfo& line)
 {
-    FileSlot* s = binarySlotArg(rt, line, 0, 108);
+    FileSlot* s = binarySlotArg(rt, line, 0, errors::FileNumberNotDefined);
     if (!s) return;
     double v;
-    if (!rt.numericArg(line, 1, v, 29)) return;
+    if (!rt.numericArg(line, 1, v, errors::NotCorrectArithmeticExpression)) return;
     int64_t position;
     if (!roundToInt64(v, position) || position < 0) {
-        rt.reportError(125);
+        rt.reportError(errors::NegativeValue);
         return;
     }
-    if (fseeko(s->handle, static_cast<off_t>(position), SEEK_SET) != 0) rt.reportError(s->mode == "W" ? 105 : 125);
+    if (fseeko(s->handle, static_cast<off_t>(position), SEEK_SET) != 0) rt.reportError(s->mode == "W" ? errors::CannotSaveFile : errors::NegativeValue);
 }
 
 // The number and count of the HEXA and BLOCK statements: n (55) then c (29).
@@ -119,15 +119,15 @@ void fileBinHexaRead(Runtime& rt, LineInfo& line)
 {
     int n, count;
     if (!numberAndCount(rt, line, n, count)) return;
-    FileSlot* s = binarySlot(rt, n, 'R', 103);
+    FileSlot* s = binarySlot(rt, n, 'R', errors::FileNotOpenForReading);
     if (!s) return;
     if (count < 1 || count > kMaxHexaCount) {
-        rt.reportError(72);
+        rt.reportError(errors::ValueNotIn1To2000);
         return;
     }
     const VariableTarget target = parseVariableTarget(rt.evaluator(), line.args[2]);
     if (!target.ok || target.kind != KindString) {
-        rt.reportError(target.ok ? 117 : targetFailure(rt, target, 117));
+        rt.reportError(target.ok ? errors::ChainVariableOnly : targetFailure(rt, target, errors::ChainVariableOnly));
         return;
     }
     unsigned char bytes[kMaxHexaCount];
@@ -144,20 +144,20 @@ void fileBinHexaWrite(Runtime& rt, LineInfo& line)
     if (!numberAndCount(rt, line, n, count)) return;
     std::string& text = rt.extension<FileTables>().scratch;
     if (!textArg(rt, line, 2, text)) return;
-    FileSlot* s = binarySlot(rt, n, 'W', 109);
+    FileSlot* s = binarySlot(rt, n, 'W', errors::FileNotOpenForWriting);
     if (!s) return;
     if (count < 1 || count > kMaxHexaCount) {
-        rt.reportError(72);
+        rt.reportError(errors::ValueNotIn1To2000);
         return;
     }
     if (text.size() < 2 * static_cast<size_t>(count)) {
-        rt.reportError(38);
+        rt.reportError(errors::NotCorrectArraySize);
         return;
     }
     unsigned char bytes[kMaxHexaCount];
     // The whole text is checked before anything is written.
     if (!bytesOfHex(text, static_cast<size_t>(count), bytes)) {
-        rt.reportError(48);
+        rt.reportError(errors::NotCorrectExpression);
         return;
     }
     writeBytes(rt, s->handle, bytes, static_cast<size_t>(count));
@@ -172,17 +172,17 @@ bool blockArguments(Runtime& rt, LineInfo& line, char mode, int modeError, FileS
     s = binarySlot(rt, n, mode, modeError);
     if (!s) return false;
     if (count < 1) {
-        rt.reportError(79);
+        rt.reportError(errors::ZeroOrNegativeValue);
         return false;
     }
     target = parseVariableTarget(rt.evaluator(), line.args[2]);
     if (!target.ok || target.kind != KindIntegerArray1) {
-        rt.reportError(target.ok ? 145 : targetFailure(rt, target, 145));
+        rt.reportError(target.ok ? errors::IntegerArray1IndexOnly : targetFailure(rt, target, errors::IntegerArray1IndexOnly));
         return false;
     }
     // Elements i to i + c - 1 must all exist.
     if (!rt.store().indexInRange1(target.slot, target.index1 + count - 1)) {
-        rt.reportError(30);
+        rt.reportError(errors::ArrayIndexOutOfRange);
         return false;
     }
     return true;
@@ -193,7 +193,7 @@ void fileBinBlockRead(Runtime& rt, LineInfo& line)
     FileSlot* s;
     int count;
     VariableTarget target;
-    if (!blockArguments(rt, line, 'R', 103, s, count, target)) return;
+    if (!blockArguments(rt, line, 'R', errors::FileNotOpenForReading, s, count, target)) return;
     std::string& bytes = rt.extension<FileTables>().scratch;
     bytes.resize(static_cast<size_t>(count));
     const size_t got = std::fread(bytes.data(), 1, bytes.size(), s->handle);
@@ -208,7 +208,7 @@ void fileBinBlockWrite(Runtime& rt, LineInfo& line)
     FileSlot* s;
     int count;
     VariableTarget target;
-    if (!blockArguments(rt, line, 'W', 109, s, count, target)) return;
+    if (!blockArguments(rt, line, 'W', errors::FileNotOpenForWriting, s, count, target)) return;
     std::string& bytes = rt.extension<FileTables>().scratch;
     bytes.clear();
     VariableStore& store = rt.store();
@@ -216,7 +216,7 @@ void fileBinBlockWrite(Runtime& rt, LineInfo& line)
     for (int k = 0; k < count; ++k) {
         const double v = store.elementNumber(target.slot, target.flat + k);
         if (v < 0 || v > 255) {
-            bad = 30;
+            bad = errors::ArrayIndexOutOfRange;
             break;
         }
         bytes.push_back(static_cast<char>(static_cast<unsigned char>(v)));

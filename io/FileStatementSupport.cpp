@@ -26,7 +26,7 @@ bool startsWith(const std::string& s, std::string_view prefix)
 bool fileNumberArg(Runtime& rt, LineInfo& line, int slot, int& n)
 {
     double v;
-    if (!rt.numericArg(line, slot, v, 55)) return false;
+    if (!rt.numericArg(line, slot, v, errors::FileNumberExpression)) return false;
     n = fileNumberOf(v);
     return true;
 }
@@ -40,12 +40,12 @@ int fileNumberOf(double v)
 bool wholeArg(Runtime& rt, LineInfo& line, int slot, int& out)
 {
     double v;
-    if (!rt.numericArg(line, slot, v, 29)) return false;
+    if (!rt.numericArg(line, slot, v, errors::NotCorrectArithmeticExpression)) return false;
     out = roundToInt32(v);
     return true;
 }
 
-bool textArg(Runtime& rt, LineInfo& line, int slot, std::string& out) { return rt.stringArg(line, slot, out, 52); }
+bool textArg(Runtime& rt, LineInfo& line, int slot, std::string& out) { return rt.stringArg(line, slot, out, errors::NotCorrectStringExpression); }
 
 void keepWrittenArgument(LineInfo& line, int slot)
 {
@@ -64,11 +64,11 @@ int targetFailure(Runtime& rt, const VariableTarget& t, int wrongKind)
 {
     const int language = rt.messageLanguage();
     if (t.message.empty()) return wrongKind;
-    if (startsWith(t.message, details::TargetIllegalName.in(language))) return 27;
-    if (startsWith(t.message, details::TargetNotDefined.in(language))) return 28;
-    if (startsWith(t.message, details::TargetIndexOutOfRange.in(language))) return 30;
-    if (startsWith(t.message, details::TargetBadIndexList.in(language))) return 31;
-    return 29;
+    if (startsWith(t.message, details::TargetIllegalName.in(language))) return errors::IllegalVariableName;
+    if (startsWith(t.message, details::TargetNotDefined.in(language))) return errors::NotDefinedVariable;
+    if (startsWith(t.message, details::TargetIndexOutOfRange.in(language))) return errors::ArrayIndexOutOfRange;
+    if (startsWith(t.message, details::TargetBadIndexList.in(language))) return errors::NotCorrectIndexExpression;
+    return errors::NotCorrectArithmeticExpression;
 }
 
 bool claimFileSlot(Runtime& rt, LineInfo& line, FileFamily& family, int& n, std::string& name)
@@ -76,17 +76,17 @@ bool claimFileSlot(Runtime& rt, LineInfo& line, FileFamily& family, int& n, std:
     keepWrittenArgument(line, 1);
     if (!fileNumberArg(rt, line, 0, n)) return false;
     if (n < 1) {
-        rt.reportError(78);
+        rt.reportError(errors::FileNumberOutOfRange);
         return false;
     }
     family.raiseBound(n);
     if (family.find(n)) {
-        rt.reportError(122);
+        rt.reportError(errors::FileAlreadyUsed);
         return false;
     }
     if (!textArg(rt, line, 1, name)) return false;
     if (family.nameInUse(name)) {
-        rt.reportError(122);
+        rt.reportError(errors::FileAlreadyUsed);
         return false;
     }
     return true;
@@ -98,10 +98,10 @@ void closeFileStatement(Runtime& rt, LineInfo& line, FileFamily& family)
     if (!fileNumberArg(rt, line, 0, n)) return;
     if (!checkRange(rt, family.inRange(n))) return;
     if (!family.find(n)) {
-        rt.reportError(108);
+        rt.reportError(errors::FileNumberNotDefined);
         return;
     }
-    if (!family.release(n)) rt.reportError(105);
+    if (!family.release(n)) rt.reportError(errors::CannotSaveFile);
 }
 
 std::FILE* openFileStream(const std::string& name, const char* mode)
@@ -126,14 +126,14 @@ bool flushAfterWriting(Runtime& rt, std::FILE* file, bool written)
     const bool ok = std::fflush(file) == 0 && written;
     if (!ok) {
         std::clearerr(file);
-        rt.reportError(105);
+        rt.reportError(errors::CannotSaveFile);
     }
     return ok;
 }
 
 bool checkRange(Runtime& rt, bool inRange)
 {
-    if (!inRange) rt.reportError(78);
+    if (!inRange) rt.reportError(errors::FileNumberOutOfRange);
     return inRange;
 }
 

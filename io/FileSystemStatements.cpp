@@ -18,14 +18,14 @@ void fileRename(Runtime& rt, LineInfo& line)
     std::string from, to;
     if (!textArg(rt, line, 0, from) || !textArg(rt, line, 1, to)) return;
     if (pathExists(to)) {
-        rt.reportError(113);
+        rt.reportError(errors::FileAlreadyExists);
         return;
     }
     if (!pathExists(from)) {
-        rt.reportError(93);
+        rt.reportError(errors::FileDoesNotExist);
         return;
     }
-    if (std::rename(from.c_str(), to.c_str()) != 0) rt.reportError(105);
+    if (std::rename(from.c_str(), to.c_str()) != 0) rt.reportError(errors::CannotSaveFile);
 }
 
 void fileDelete(Runtime& rt, LineInfo& line)
@@ -33,31 +33,31 @@ void fileDelete(Runtime& rt, LineInfo& line)
     std::string name;
     if (!textArg(rt, line, 0, name)) return;
     if (!fileExists(name)) {
-        rt.reportError(93);
+        rt.reportError(errors::FileDoesNotExist);
         return;
     }
-    if (::unlink(name.c_str()) != 0) rt.reportError(105);
+    if (::unlink(name.c_str()) != 0) rt.reportError(errors::CannotSaveFile);
 }
 
 void dirMake(Runtime& rt, LineInfo& line)
 {
     std::string name;
     if (!textArg(rt, line, 0, name)) return;
-    if (name.empty() || ::mkdir(name.c_str(), 0777) != 0) rt.reportError(102);
+    if (name.empty() || ::mkdir(name.c_str(), 0777) != 0) rt.reportError(errors::CannotCreateDirectory);
 }
 
 void dirChange(Runtime& rt, LineInfo& line)
 {
     std::string name;
     if (!textArg(rt, line, 0, name)) return;
-    if (name.empty() || ::chdir(name.c_str()) != 0) rt.reportError(93);
+    if (name.empty() || ::chdir(name.c_str()) != 0) rt.reportError(errors::FileDoesNotExist);
 }
 
 void dirRemove(Runtime& rt, LineInfo& line)
 {
     std::string name;
     if (!textArg(rt, line, 0, name)) return;
-    if (!directoryExists(name) || ::rmdir(name.c_str()) != 0) rt.reportError(139);
+    if (!directoryExists(name) || ::rmdir(name.c_str()) != 0) rt.reportError(errors::CannotRemoveDirectory);
 }
 
 void fileFindClose(Runtime& rt, LineInfo&) { rt.extension<FileTables>().listing.close(); }

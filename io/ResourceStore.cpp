@@ -4,7 +4,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include "host/Bundle.h"
+#include "host/ReadFile.h"
 #include "host/Payload.h"
 
 namespace zx {

@@ -24,7 +24,7 @@ void openText(Runtime& rt, LineInfo& line, const char* slotMode, const char* fop
     if (!claimFileSlot(rt, line, family, n, name)) return;
     std::FILE* file = openFileStream(name, fopenMode);
     if (!file) {
-        rt.reportError(93);
+        rt.reportError(errors::FileDoesNotExist);
         return;
     }
     family.occupy(n, slotMode, name, file);
@@ -62,7 +62,7 @@ bool writeText(Runtime& rt, std::FILE* file, const std::string& text, bool lineE
 template <bool LineEnd>
 void fileWrite(Runtime& rt, LineInfo& line)
 {
-    FileSlot* s = textSlot(rt, line, 'W', 109);
+    FileSlot* s = textSlot(rt, line, 'W', errors::FileNotOpenForWriting);
     if (!s) return;
     std::string& text = rt.extension<FileTables>().scratch;
     if (!textArg(rt, line, 1, text)) return;
@@ -71,7 +71,7 @@ void fileWrite(Runtime& rt, LineInfo& line)
 
 void fileWriteBuf(Runtime& rt, LineInfo& line)
 {
-    FileSlot* s = textSlot(rt, line, 'W', 109);
+    FileSlot* s = textSlot(rt, line, 'W', errors::FileNotOpenForWriting);
     if (!s) return;
     // The analyser upper-cased the arguments; written text keeps its case.
     keepWrittenArgument(line, 1);
@@ -81,7 +81,7 @@ void fileWriteBuf(Runtime& rt, LineInfo& line)
     int width;
     if (!wholeArg(rt, line, 2, width)) return;
     if (width < 1) {
-        rt.reportError(79);
+        rt.reportError(errors::ZeroOrNegativeValue);
         return;
     }
     text.resize(static_cast<size_t>(width), ' ');
@@ -93,7 +93,7 @@ bool readTarget(Runtime& rt, LineInfo& line, int slot, VariableTarget& target)
 {
     target = parseVariableTarget(rt.evaluator(), line.args[static_cast<size_t>(slot)]);
     if (!target.ok) {
-        rt.reportError(targetFailure(rt, target, 28));
+        rt.reportError(targetFailure(rt, target, errors::NotDefinedVariable));
         return false;
     }
     return true;
@@ -101,13 +101,13 @@ bool readTarget(Runtime& rt, LineInfo& line, int slot, VariableTarget& target)
 
 void storeRead(Runtime& rt, const VariableTarget& target, const std::string& text)
 {
-    if (!storeTypedText(rt.store(), target, text)) rt.reportError(48);
+    if (!storeTypedText(rt.store(), target, text)) rt.reportError(errors::NotCorrectExpression);
 }
 
 template <bool ToNextLine>
 void fileRead(Runtime& rt, LineInfo& line)
 {
-    FileSlot* s = textSlot(rt, line, 'R', 103);
+    FileSlot* s = textSlot(rt, line, 'R', errors::FileNotOpenForReading);
     if (!s) return;
     VariableTarget target;
     if (!readTarget(rt, line, 1, target)) return;
@@ -119,17 +119,17 @@ void fileRead(Runtime& rt, LineInfo& line)
 
 void fileReadBuf(Runtime& rt, LineInfo& line)
 {
-    FileSlot* s = textSlot(rt, line, 'R', 103);
+    FileSlot* s = textSlot(rt, line, 'R', errors::FileNotOpenForReading);
     if (!s) return;
     VariableTarget target = parseVariableTarget(rt.evaluator(), line.args[1]);
     if (!target.ok || !isStringKind(target.kind)) {
-        rt.reportError(target.ok ? 117 : targetFailure(rt, target, 117));
+        rt.reportError(target.ok ? errors::ChainVariableOnly : targetFailure(rt, target, errors::ChainVariableOnly));
         return;
     }
     int count;
     if (!wholeArg(rt, line, 2, count)) return;
     if (count < 1) {
-        rt.reportError(79);
+        rt.reportError(errors::ZeroOrNegativeValue);
         return;
     }
     std::string& text = rt.extension<FileTables>().scratch;

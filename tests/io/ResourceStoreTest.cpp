@@ -6,7 +6,8 @@
 #include <fstream>
 #include <functional>
 
-#include "host/Bundle.h"
+#include "app/Bundle.h"
+#include "host/ReadFile.h"
 #include "host/Payload.h"
 #include "io/ResourceStore.h"
 

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "host/EditorLink.h"
+#include "app/EditorLink.h"
 #include "ProgramRunner.h"
 
 namespace zx::test {

@@ -1,6 +1,6 @@
-#include "host/Session.h"
+#include "app/Session.h"
 
-#include "host/EditorLink.h"
+#include "app/EditorLink.h"
 #include "host/Frontend.h"
 #include "host/Runtime.h"
 

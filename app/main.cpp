@@ -7,14 +7,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/Bundle.h"
+#include "app/CommandLine.h"
 #include "app/ModuleList.h"
+#include "app/Session.h"
 #include "gui/GuiFrontend.h"
 #include "gui/MainWindow.h"
-#include "host/Bundle.h"
-#include "host/CommandLine.h"
 #include "host/Payload.h"
+#include "host/ReadFile.h"
 #include "host/Runtime.h"
-#include "host/Session.h"
 #include "host/StopSignals.h"
 #include "io/FileSystemQueries.h"
 
@@ -119,7 +120,6 @@ int main(int argc, char** argv)
     zx::GuiFrontend frontend(cl.headless);
     zx::Runtime runtime(frontend);
     zx::installModules(runtime, &frontend);
-    runtime.headless = cl.headless;
     runtime.programArguments.push_back(exe);
     runtime.programArguments.insert(runtime.programArguments.end(), cl.programArgs.begin(), cl.programArgs.end());
 

@@ -13,8 +13,4 @@ bool writeBundle(const std::string& runtimeExecutable, const std::string& progra
                  const std::vector<std::string>& resources, const std::string& output,
                  std::string& error);
 
-// Reads a whole file; false (with errno set) when it cannot be read, as for
-// a directory.
-bool readWholeFile(const std::string& path, std::string& bytes);
-
 }  // namespace zx

@@ -1,4 +1,4 @@
-#include "host/CommandLine.h"
+#include "app/CommandLine.h"
 
 namespace zx {
 

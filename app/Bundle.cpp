@@ -1,4 +1,4 @@
-#include "host/Bundle.h"
+#include "app/Bundle.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,40 +8,12 @@
 #include <unistd.h>
 
 #include "host/Payload.h"
+#include "host/ReadFile.h"
 #include "host/Runtime.h"
 #include "host/Text.h"
 #include "io/ResourceStore.h"
 
 namespace zx {
-
-bool readWholeFile(const std::string& path, std::string& bytes)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        errno = EISDIR;
-        return false;
-    }
-    std::string data;
-    if (S_ISREG(st.st_mode)) data.reserve(static_cast<size_t>(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) data.append(buffer, static_cast<size_t>(n));
-        else if (n == 0) break;
-        else if (errno != EINTR) {
-            const int error = errno;
-            ::close(fd);
-            errno = error;
-            return false;
-        }
-    }
-    ::close(fd);
-    bytes = std::move(data);
-    return true;
-}
 
 namespace {
 

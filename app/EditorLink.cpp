@@ -1,4 +1,4 @@
-#include "host/EditorLink.h"
+#include "app/EditorLink.h"
 
 #include <QDir>
 #include <QFileInfo>
