@@ -6,6 +6,7 @@
 #include "gui/GuiStatements.h"
 #include "host/CoreModules.h"
 #include "host/Runtime.h"
+#include "host/errors/ErrorModule.h"
 #include "io/FileStatements.h"
 
 namespace zx {

@@ -35,11 +35,6 @@ std::unique_ptr<Module> makeControlModule()
     return std::make_unique<CoreModule<registerControlStatements>>("control");
 }
 
-std::unique_ptr<Module> makeErrorModule()
-{
-    return std::make_unique<CoreModule<registerErrorStatements>>("errors");
-}
-
 std::unique_ptr<Module> makeValueModule()
 {
     return std::make_unique<CoreModule<registerValueStatements>>("values");

@@ -9,8 +9,6 @@ namespace zx {
 // GOTO, GOSUB, loops, IF, SELECT, WAIT, END ... and the lines that only mark
 // places (comments, END_IF, END_SELECT, REPEAT).
 std::unique_ptr<Module> makeControlModule();
-// ON_ERROR_GOTO, the message language and the trace.
-std::unique_ptr<Module> makeErrorModule();
 // Assignment, DIM, DATA, READ, RESTORE.
 std::unique_ptr<Module> makeValueModule();
 // PRINT and INPUT with their options.
@@ -18,7 +16,6 @@ std::unique_ptr<Module> makePrintModule();
 
 // The handlers of each family, by file.
 void registerControlFlowStatements(StatementTable& t);
-void registerErrorStatements(StatementTable& t);
 void registerValueStatements(StatementTable& t);
 void registerPrintStatements(StatementTable& t);
 

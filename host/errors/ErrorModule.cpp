@@ -1,6 +1,7 @@
-// ON_ERROR_GOTO, OFF_ERROR_GOTO, ERROR_ENGLISH, ERROR_FRENCH, TRACE_ON,
-// TRACE_OFF and LABEL.
-#include "host/CoreModules.h"
+// The error family as a module: ON_ERROR_GOTO, OFF_ERROR_GOTO,
+// ERROR_ENGLISH, ERROR_FRENCH, TRACE_ON, TRACE_OFF and LABEL. The trap, the
+// message language and the trace themselves belong to the runtime.
+#include "host/errors/ErrorModule.h"
 
 #include "host/Runtime.h"
 
@@ -74,17 +75,23 @@ void label(Runtime& rt, LineInfo& line)
     }
 }
 
+class ErrorModule : public Module {
+public:
+    const char* name() const override { return "errors"; }
+    void addStatements(StatementTable& t) override
+    {
+        t.add(Stmt::K_ON_ERROR_GOTO, onErrorGoto);
+        t.add(Stmt::K_OFF_ERROR_GOTO, offErrorGoto);
+        t.add(Stmt::K_ERROR_ENGLISH, errorEnglish);
+        t.add(Stmt::K_ERROR_FRENCH, errorFrench);
+        t.add(Stmt::K_TRACE_ON, traceOn);
+        t.add(Stmt::K_TRACE_OFF, traceOff);
+        t.add(Stmt::K_LABEL, label);
+    }
+};
+
 }  // namespace
 
-void registerErrorStatements(StatementTable& t)
-{
-    t.add(Stmt::K_ON_ERROR_GOTO, onErrorGoto);
-    t.add(Stmt::K_OFF_ERROR_GOTO, offErrorGoto);
-    t.add(Stmt::K_ERROR_ENGLISH, errorEnglish);
-    t.add(Stmt::K_ERROR_FRENCH, errorFrench);
-    t.add(Stmt::K_TRACE_ON, traceOn);
-    t.add(Stmt::K_TRACE_OFF, traceOff);
-    t.add(Stmt::K_LABEL, label);
-}
+std::unique_ptr<Module> makeErrorModule() { return std::make_unique<ErrorModule>(); }
 
 }  // namespace zx
