@@ -5,10 +5,12 @@
 //
 //   zx_fuzz --binary PATH [--seeds FIRST-LAST] [--sweep] [--statements N]
 //           [--timeout-ms N] [--findings DIR] [--minutes N] [--dump DIR]
+//           [--replay FILE.bas]...
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -29,6 +31,7 @@ struct Options {
     QString findings = "fuzz-findings";
     double minutes = 0;  // 0: no time bound
     QString dump;        // writes every program there, and runs none
+    QStringList replay;  // program files to run instead of generated ones
 };
 
 // What went wrong in one run, or an empty kind.
@@ -126,6 +129,7 @@ bool parse(int argc, char** argv, Options& o)
         else if (a == "--findings") o.findings = QString::fromStdString(value());
         else if (a == "--minutes") o.minutes = std::stod(value());
         else if (a == "--dump") o.dump = QString::fromStdString(value());
+        else if (a == "--replay") o.replay << QString::fromStdString(value());
         else return false;
     }
     return !o.binary.isEmpty();
@@ -141,7 +145,7 @@ int main(int argc, char** argv)
         if (!parse(argc, argv, o)) throw std::invalid_argument("usage");
     } catch (const std::exception&) {
         std::fprintf(stderr, "usage: zx_fuzz --binary PATH [--seeds FIRST-LAST] [--sweep] [--statements N] "
-                             "[--timeout-ms N] [--findings DIR] [--minutes N]\n");
+                             "[--timeout-ms N] [--findings DIR] [--minutes N] [--dump DIR] [--replay FILE.bas]...\n");
         return 2;
     }
     std::vector<std::pair<QString, std::string>> programs;  // name, text
@@ -149,6 +153,14 @@ int main(int argc, char** argv)
         int n = 0;
         for (std::string& p : zx::fuzz::ProgramGenerator::sweep())
             programs.emplace_back(QString("sweep-%1").arg(++n), std::move(p));
+    }
+    for (const QString& path : o.replay) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "zx_fuzz: cannot read %s\n", qPrintable(path));
+            return 2;
+        }
+        programs.emplace_back(QFileInfo(path).completeBaseName(), f.readAll().toStdString());
     }
     for (uint64_t seed = o.firstSeed; seed <= o.lastSeed; ++seed)
         programs.emplace_back(QString("seed-%1").arg(seed), zx::fuzz::ProgramGenerator(seed).program(o.statements));
