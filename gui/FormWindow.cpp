@@ -8,6 +8,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "gui/WindowManager.h"
+
 namespace zx {
 
 QFont defaultControlFont()
@@ -57,10 +59,9 @@ void FormWindow::showFramed()
     show();
     QWindow* handle = windowHandle();
     if (!handle) return;
-    // Under X11 a window manager puts a frame around the window; elsewhere
-    // (the offscreen platform) being exposed is enough.
-    const bool framedByManager =
-        QGuiApplication::platformName() == "xcb" && !(windowFlags() & Qt::FramelessWindowHint);
+    // A window manager puts a frame around the window; without one (the
+    // offscreen platform, a bare X server) being exposed is enough.
+    const bool framedByManager = !(windowFlags() & Qt::FramelessWindowHint) && windowManagerRuns();
     auto framed = [&] { return handle->isExposed() && (!framedByManager || frameGeometry() != geometry()); };
     if (framed()) return;
     // Only what the window system sends: no user input, and the runtime's

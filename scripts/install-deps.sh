@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build and test ZOLTRAVEX (only those missing).
 set -euo pipefail
-packages=(build-essential cmake ccache pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libgtest-dev googletest
+packages=(build-essential cmake ccache pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev libgtest-dev googletest
           fonts-liberation gstreamer1.0-plugins-base gstreamer1.0-plugins-good xvfb openbox x11-utils xdotool
           wmctrl)
 missing=()
