@@ -12,6 +12,7 @@
 #include "gui/ObjectArgs.h"
 #include "gui/PictureFilters.h"
 #include "gui/SurfaceView.h"
+#include "host/ReadFile.h"
 #include "host/Text.h"
 #include "io/ResourceStore.h"
 
@@ -100,7 +101,7 @@ void fileLoad(Runtime& rt, LineInfo& line)
     }
     if (kind == Kind::Sound || kind == Kind::Movie) {
         // Players read the disk: sounds and clips are not taken from resources.
-        if (!QFile::exists(fromLatin1(name))) {
+        if (!isUsableFileName(name) || !QFile::exists(fromLatin1(name))) {
             rt.reportError(errors::CannotLoadFile);
             return;
         }
@@ -118,7 +119,7 @@ void fileSave(Runtime& rt, LineInfo& line)
     GuiObject* o = acceptedObject(rt, n, kSavable);
     if (!o) return;
     QFile file(fromLatin1(name));
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    bool ok = isUsableFileName(name) && file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     if (ok && kinds::Lists.has(o->rec.kind)) {
         std::string bytes;
         for (const QString& item : listItems(*o)) bytes += toLatin1(item) + "\r\n";

@@ -9,6 +9,10 @@ namespace zx {
 
 bool readWholeFile(const std::string& path, std::string& bytes)
 {
+    if (!isUsableFileName(path)) {
+        errno = ENOENT;
+        return false;
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};

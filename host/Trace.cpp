@@ -2,6 +2,7 @@
 
 #include "host/HostFunctions.h"
 
+#include "host/ReadFile.h"
 #include "host/StopSignals.h"
 
 namespace zx {
@@ -15,6 +16,7 @@ std::string stamp() { return currentDateText() + '|' + currentTimeText(); }
 bool Trace::open(const std::string& path)
 {
     close();
+    if (!isUsableFileName(path)) return false;
     file_ = std::fopen(path.c_str(), "wb");
     listWrittenStream(file_);
     return file_ != nullptr;

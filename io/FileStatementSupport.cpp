@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "host/ArgSplit.h"
+#include "host/ReadFile.h"
 #include "host/Runtime.h"
 #include "io/FileTables.h"
 #include "values/Details.h"
@@ -106,7 +107,7 @@ void closeFileStatement(Runtime& rt, LineInfo& line, FileFamily& family)
 
 std::FILE* openFileStream(const std::string& name, const char* mode)
 {
-    if (name.empty()) return nullptr;
+    if (!isUsableFileName(name)) return nullptr;
     std::FILE* file = std::fopen(name.c_str(), mode);
     if (!file) return nullptr;
     // A directory opens for reading, but it is no file.

@@ -4,13 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "host/ReadFile.h"
+
 namespace zx {
 
 namespace {
 
 bool statOf(const std::string& name, struct stat& st)
 {
-    return !name.empty() && ::stat(name.c_str(), &st) == 0;
+    return isUsableFileName(name) && ::stat(name.c_str(), &st) == 0;
 }
 
 }  // namespace
@@ -19,7 +21,7 @@ bool pathExists(const std::string& name)
 {
     struct stat st {};
     // A dangling symbolic link is still a name that is taken.
-    return statOf(name, st) || (!name.empty() && ::lstat(name.c_str(), &st) == 0);
+    return statOf(name, st) || (isUsableFileName(name) && ::lstat(name.c_str(), &st) == 0);
 }
 
 bool fileExists(const std::string& name)

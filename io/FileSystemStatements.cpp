@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "host/ReadFile.h"
 #include "io/FileStatementSupport.h"
 #include "io/FileStatements.h"
 #include "io/FileTables.h"
@@ -25,7 +26,7 @@ void fileRename(Runtime& rt, LineInfo& line)
         rt.reportError(errors::FileDoesNotExist);
         return;
     }
-    if (std::rename(from.c_str(), to.c_str()) != 0) rt.reportError(errors::CannotSaveFile);
+    if (!isUsableFileName(to) || std::rename(from.c_str(), to.c_str()) != 0) rt.reportError(errors::CannotSaveFile);
 }
 
 void fileDelete(Runtime& rt, LineInfo& line)
@@ -43,14 +44,14 @@ void dirMake(Runtime& rt, LineInfo& line)
 {
     std::string name;
     if (!textArg(rt, line, 0, name)) return;
-    if (name.empty() || ::mkdir(name.c_str(), 0777) != 0) rt.reportError(errors::CannotCreateDirectory);
+    if (!isUsableFileName(name) || ::mkdir(name.c_str(), 0777) != 0) rt.reportError(errors::CannotCreateDirectory);
 }
 
 void dirChange(Runtime& rt, LineInfo& line)
 {
     std::string name;
     if (!textArg(rt, line, 0, name)) return;
-    if (name.empty() || ::chdir(name.c_str()) != 0) rt.reportError(errors::FileDoesNotExist);
+    if (!isUsableFileName(name) || ::chdir(name.c_str()) != 0) rt.reportError(errors::FileDoesNotExist);
 }
 
 void dirRemove(Runtime& rt, LineInfo& line)
