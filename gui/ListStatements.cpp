@@ -31,7 +31,7 @@ void itemInsert(Runtime& rt, LineInfo& line)
     GuiObject* o = acceptedObject(rt, n, kinds::Lists);
     if (!o) return;
     // Item `index` counts from 1; one past the last appends.
-    if (!insertListItem(*o, index - 1, fromLatin1(text))) rt.reportError(errors::ArrayIndexOutOfRange);
+    if (index < 1 || !insertListItem(*o, index - 1, fromLatin1(text))) rt.reportError(errors::ArrayIndexOutOfRange);
 }
 
 void itemDelete(Runtime& rt, LineInfo& line)
@@ -39,7 +39,7 @@ void itemDelete(Runtime& rt, LineInfo& line)
     int n, index;
     if (!objectNumberArg(rt, line, 0, n) || !roundedArg(rt, line, 1, index)) return;
     GuiObject* o = acceptedObject(rt, n, kinds::Lists);
-    if (o && !removeListItem(*o, index - 1)) rt.reportError(errors::ArrayIndexOutOfRange);
+    if (o && (index < 1 || !removeListItem(*o, index - 1))) rt.reportError(errors::ArrayIndexOutOfRange);
 }
 
 void clearStatement(Runtime& rt, LineInfo& line)
