@@ -52,11 +52,15 @@ void provideRuntimeDirectory()
 
 QtMessageHandler qtMessageHandler = nullptr;
 
-// Standard error carries the runtime's own messages: where Qt keeps its
-// runtime files is no concern of the program's user.
+// Standard error carries the runtime's own messages. Qt's notes and warnings
+// (where it keeps its runtime files, a platform without raise(), a sound
+// system that is not there ...) concern no program's user; they are shown only
+// with ZOLTRAVEX_QT_MESSAGES=1, for whoever works on the runtime itself.
 void keepQtChatterOffStderr(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type != QtFatalMsg && message.startsWith(QLatin1String("QStandardPaths: "))) return;
+    static const bool shown = qEnvironmentVariable("ZOLTRAVEX_QT_MESSAGES") == QLatin1String("1");
+    const bool chatter = type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg;
+    if (chatter && !shown) return;
     if (qtMessageHandler) qtMessageHandler(type, context, message);
 }
 
