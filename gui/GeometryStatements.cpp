@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "gui/FormWindow.h"
 #include "gui/GuiStatements.h"
@@ -38,6 +39,10 @@ void fitPictureSurface(GuiObject& o)
 
 enum class Edge { Left, Top, Width, Height };
 
+// Positions beyond what a window system holds (X11 coordinates are 16-bit,
+// and a control is up to 2000 pixels wide) are taken as the farthest it does.
+constexpr int kFarthest = 30000;
+
 template <Edge E>
 void geometryStatement(Runtime& rt, LineInfo& line)
 {
@@ -47,6 +52,8 @@ void geometryStatement(Runtime& rt, LineInfo& line)
         if (!rangedArg(rt, line, 1, 1, 2000, errors::ValueNotIn1To2000, v)) return;
     } else if (!roundedArg(rt, line, 1, v)) {
         return;
+    } else {
+        v = std::clamp(v, -kFarthest, kFarthest);
     }
     GuiObject* o = acceptedObject(rt, n, kGeometryKinds);
     if (!o) return;
