@@ -6,6 +6,7 @@
 #include "io/FileTables.h"
 #include "io/TextLines.h"
 #include "values/Names.h"
+#include "values/TextLimits.h"
 #include "values/VariableTarget.h"
 
 namespace zx {
@@ -84,6 +85,10 @@ void fileWriteBuf(Runtime& rt, LineInfo& line)
         rt.reportError(errors::ZeroOrNegativeValue);
         return;
     }
+    if (static_cast<size_t>(width) > kMaxTextLength) {
+        rt.reportError(errors::NotCorrectStringExpression);
+        return;
+    }
     text.resize(static_cast<size_t>(width), ' ');
     writeText(rt, s->handle, text, false);
 }
@@ -112,7 +117,10 @@ void fileRead(Runtime& rt, LineInfo& line)
     VariableTarget target;
     if (!readTarget(rt, line, 1, target)) return;
     std::string& text = rt.extension<FileTables>().scratch;
-    readRestOfLine(s->handle, text);
+    if (!readRestOfLine(s->handle, text)) {
+        rt.reportError(errors::CannotLoadFile);
+        return;
+    }
     if (ToNextLine) skipLineEnd(s->handle);
     storeRead(rt, target, text);
 }
@@ -133,7 +141,13 @@ void fileReadBuf(Runtime& rt, LineInfo& line)
         return;
     }
     std::string& text = rt.extension<FileTables>().scratch;
-    readBytes(s->handle, static_cast<size_t>(count), text);
+    // A count beyond what the file holds reads what is there.
+    readBytes(s->handle, std::min(static_cast<size_t>(count), kMaxTextLength + 1), text);
+    if (text.size() > kMaxTextLength) {
+        text.clear();
+        rt.reportError(errors::CannotLoadFile);
+        return;
+    }
     storeText(rt.store(), target, text);
 }
 

@@ -1,18 +1,27 @@
 #include "io/TextLines.h"
 
+#include <algorithm>
+
+#include "values/TextLimits.h"
+
 namespace zx {
 
-void readRestOfLine(std::FILE* file, std::string& out)
+bool readRestOfLine(std::FILE* file, std::string& out)
 {
     out.clear();
     int c;
     while ((c = getc_unlocked(file)) != EOF) {
         if (c == '\r' || c == '\n') {
             std::ungetc(c, file);
-            return;
+            return true;
+        }
+        if (out.size() == kMaxTextLength) {
+            out.clear();
+            return false;
         }
         out.push_back(static_cast<char>(c));
     }
+    return true;
 }
 
 void skipLineEnd(std::FILE* file)
@@ -28,9 +37,13 @@ void skipLineEnd(std::FILE* file)
 
 void readBytes(std::FILE* file, size_t count, std::string& out)
 {
-    out.resize(count);
-    const size_t got = std::fread(out.data(), 1, count, file);
-    out.resize(got);
+    out.clear();
+    char buffer[65536];
+    while (out.size() < count) {
+        const size_t got = std::fread(buffer, 1, std::min(count - out.size(), sizeof buffer), file);
+        out.append(buffer, got);
+        if (got < sizeof buffer) break;
+    }
 }
 
 bool atEnd(std::FILE* file)

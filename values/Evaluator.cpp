@@ -7,6 +7,7 @@
 #include "values/NumericFastPath.h"
 #include "values/ReservedFunctions.h"
 #include "values/Rounding.h"
+#include "values/TextLimits.h"
 
 namespace zx {
 
@@ -14,7 +15,6 @@ namespace {
 
 // Longest text that joining may build; beyond it the evaluation fails
 // instead of exhausting memory.
-constexpr size_t kMaxTextLength = size_t{1} << 28;
 
 // Keeps the evaluation depth right on every way out.
 struct DepthGuard {

@@ -37,6 +37,21 @@ TEST(HostileInput, ManyStatementsOnOneLineTakeMemoryInProportion)
     EXPECT_EQ(r.exitCode, 0);
 }
 
+TEST(HostileInput, HugeCountsOnFilesTakeNoHugeMemory)
+{
+    // A 2 GB count on a 7-byte file, and a 2 GB wide write, within 1 GB.
+    ProgramDir dir;
+    dir.write("seven.txt", "1234567");
+    const RunResult r = runBounded(dir,
+                                   "DIM S$\nFILE_OPEN_READ 1, \"seven.txt\"\nFILE_READBUF 1, S$, 2147483647\n"
+                                   "PRINT LEN(S$)\nFILE_OPEN_WRITE 2, \"wide.txt\"\nFILE_WRITEBUF 2, \"x\", 2147483647\n",
+                                   1024);
+    EXPECT_TRUE(r.finished);
+    EXPECT_EQ(r.out, "7\n");
+    EXPECT_EQ(r.err, "(52) Not Correct String Expression : . Line : 6\n");
+    EXPECT_EQ(dir.read("wide.txt"), "");
+}
+
 TEST(HostileInput, OneLineIfChainsSplitLikeShortOnes)
 {
     // Each THEN with statements after it opens a block that ends with the line.
