@@ -27,8 +27,9 @@ bool Session::startEditorLink(QString* error)
 void Session::acceptProgram(const QByteArray& text)
 {
     // A program that arrives while another one runs (from the editor, a
-    // stand-alone program or an event handler) is dropped.
-    if (rt_.runActive || running_ || rt_.standAlone) return;
+    // stand-alone program, or an event handler of a program that reached its
+    // END) is dropped: an editor never starts two runs.
+    if (rt_.runActive || running_ || rt_.standAlone || rt_.inEventHandler) return;
     rt_.runActive = true;
     rt_.loadSource(std::string_view(text.constData(), static_cast<size_t>(text.size())));
     rt_.frontend.showMainWindow();

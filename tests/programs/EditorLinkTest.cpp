@@ -113,6 +113,28 @@ TEST(EditorLink, ProgramFrameInErrorTextOut)
     EXPECT_EQ(out, "hi\n");
 }
 
+TEST(EditorLink, AProgramSentWhileAHandlerRunsIsIgnored)
+{
+    LinkedRuntime linked;
+    const QString name = QStringLiteral("zoltravex-busy-%1").arg(QCoreApplication::applicationPid());
+    QProcessEnvironment env;
+    env.insert("ZOLTRAVEX_SOCKET_NAME", name);
+    linked.start(name, env);
+    ASSERT_FALSE(HasFatalFailure());
+    // The run ends at END; its timer's handler then waits 1.5 s.
+    linked.send("LABEL T\nTIMER 1\nTIMER_INTERVAL 1,50\nON_TIMER 1,T\nEND\n"
+                "T:\nTIMER_OFF 1\nWAIT 1500\nPRINT \"handler done\"\nRETURN\n");
+    QThread::msleep(600);
+    linked.send("PRINT \"second\"\n");
+    QThread::msleep(2000);
+    linked.send("PRINT \"third\"\nTERMINATE\n");
+    const std::vector<std::string> texts = readTextFrames(linked.socket, 1, 10000);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "-2/Close");
+    EXPECT_TRUE(linked.runtime.waitForFinished(5000));
+    EXPECT_EQ(linked.runtime.readAllStandardOutput().toStdString(), "handler done\nthird\n");
+}
+
 // Without XDG_RUNTIME_DIR (a console login, a container, CI) the runtime
 // listens on its usual name in the temporary directory, even where an
 // earlier version left a directory of that name; what a program wrote is on
