@@ -4,7 +4,11 @@
 #include <QAbstractSlider>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QSlider>
 #include <QSpinBox>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "gui/GuiFrontend.h"
 #include "gui/GuiStatements.h"
@@ -16,6 +20,15 @@ namespace zx {
 namespace {
 
 enum class BarSetting { Min, Max, Position };
+
+// A track bar draws one tick mark per interval: at most about a hundred of
+// them, whatever its range (one per step of a huge range would take minutes).
+void spaceTicks(QSlider& slider)
+{
+    const int64_t range = int64_t{slider.maximum()} - slider.minimum();
+    const int64_t interval = std::max<int64_t>({1, slider.pageStep(), (range + 99) / 100});
+    slider.setTickInterval(static_cast<int>(std::min<int64_t>(interval, std::numeric_limits<int>::max())));
+}
 
 template <BarSetting V>
 void barValue(Runtime& rt, LineInfo& line)
@@ -29,6 +42,7 @@ void barValue(Runtime& rt, LineInfo& line)
         if (V == BarSetting::Min) slider->setMinimum(v);
         else if (V == BarSetting::Max) slider->setMaximum(v);
         else slider->setValue(v);
+        if (auto* track = qobject_cast<QSlider*>(w); track && V != BarSetting::Position) spaceTicks(*track);
     } else if (auto* bar = qobject_cast<QProgressBar*>(w)) {
         if (V == BarSetting::Min) bar->setMinimum(v);
         else if (V == BarSetting::Max) bar->setMaximum(v);

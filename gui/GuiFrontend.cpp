@@ -153,10 +153,10 @@ void GuiFrontend::printOnSurface(SurfaceView& view, const std::string& text, boo
     const int width = view.drawText(fromLatin1(text), static_cast<int>(std::lround(printX_)),
                                     static_cast<int>(std::lround(printY_)), stayOnLine);
     if (stayOnLine) {
-        printX_ += width;
+        printX_ = farthestPrint(printX_ + width);
     } else {
         printX_ = 0;
-        printY_ += 14;
+        printY_ = farthestPrint(printY_ + 14);
     }
 }
 

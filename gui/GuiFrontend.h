@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,7 +38,9 @@ public:
     void imprime(const std::string& text, bool stayOnLine) override;
     // Prints on a drawing surface at the print position and moves the position.
     void printOnSurface(SurfaceView& view, const std::string& text, bool stayOnLine);
-    void setPrintPosition(double x, double y) override { printX_ = x; printY_ = y; }
+    // Positions far outside any surface are kept as the farthest a surface
+    // could use, so that pixel arithmetic on them never overflows.
+    void setPrintPosition(double x, double y) override { printX_ = farthestPrint(x); printY_ = farthestPrint(y); }
     double printX() const override { return printX_; }
     double printY() const override { return printY_; }
     bool readTypedLine(std::string& out, bool echo) override;
@@ -82,6 +86,7 @@ private:
     bool headless_;
     std::unique_ptr<MainWindow> main_;
     double printX_ = 0, printY_ = 0;
+    static double farthestPrint(double v) { return std::isnan(v) ? 0 : std::clamp(v, -1e6, 1e6); }
     std::string typed_;  // characters typed into FORM0 and not taken yet
     bool stdoutLineOpen_ = false;
     bool waitingForKeys_ = false;

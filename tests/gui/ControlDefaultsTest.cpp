@@ -119,5 +119,21 @@ TEST(ControlDefaults, ClickOnATrackBarMovesItOnePage)
     EXPECT_EQ(r.number("POSITION(1)"), 4);
 }
 
+TEST(ControlDefaults, AHugeTrackBarRangeDrawsAHundredTicksAtMost)
+{
+    GuiRun r;
+    r.run("TRACK_BAR 1\nMIN 1,-2147483648\nMAX 1,2147483647\nDISPLAY");
+    EXPECT_EQ(r.firstError(), 0);
+    auto* slider = r.widgetAs<QSlider>(1);
+    ASSERT_NE(slider, nullptr);
+    const double range = double(slider->maximum()) - slider->minimum();
+    EXPECT_LE(range / slider->tickInterval(), 100.0);
+    // A small range keeps a tick per page.
+    r.run("TRACK_BAR 1\nMAX 1,10");
+    slider = r.widgetAs<QSlider>(1);
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->tickInterval(), slider->pageStep());
+}
+
 }  // namespace
 }  // namespace zx::test
