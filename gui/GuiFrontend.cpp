@@ -6,8 +6,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QThread>
-#include <algorithm>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>

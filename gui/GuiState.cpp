@@ -20,11 +20,10 @@ GuiState::GuiState(Runtime& runtime) : rt(runtime), router_(std::make_unique<Eve
     dispatchLater_.setSingleShot(true);
     dispatchLater_.setInterval(0);
     // When handlers still cannot start (the timer fired in a dialog's own
-    // loop), it is not started again: that would spin as long as the dialog
-    // stays open. Letting messages through and the end of the run try again.
-    QObject::connect(&dispatchLater_, &QTimer::timeout, [this] {
-        if (mayRunHandlerNow()) runQueuedHandlers();
-    });
+    // loop), runQueuedHandlers does not start it again: that would spin as long
+    // as the dialog stays open. Letting messages through and the end of the
+    // run try again.
+    QObject::connect(&dispatchLater_, &QTimer::timeout, [this] { runQueuedHandlers(); });
 }
 
 GuiState::~GuiState() = default;
@@ -175,8 +174,8 @@ void GuiState::resetForRun()
     chainNext_ = false;
     closing_ = false;
     dispatchLater_.stop();
-    if (frontend) frontend->setWaitsInterrupted(false);
     if (frontend) {
+        frontend->setWaitsInterrupted(false);
         MainWindow& main = frontend->mainWindow();
         main.setMenuBar(nullptr);
         router_->watchForm0();

@@ -2,9 +2,9 @@
 // SELECT/CASE, STOP, END, TERMINATE, WAIT, DISPLAY and CHAIN.
 #include <cmath>
 
-#include "host/ReadFile.h"
 #include "host/CoreModules.h"
 #include "host/Frontend.h"
+#include "host/ReadFile.h"
 #include "host/Runtime.h"
 #include "host/Text.h"
 #include "values/Evaluator.h"

@@ -78,59 +78,47 @@ size_t findStatementColon(std::string_view line, std::string& upper)
     return std::string_view::npos;
 }
 
-bool splitLine(std::string& line, std::string& remainder)
+void appendStatements(std::string_view line, std::vector<std::string>& statements)
 {
-    std::string upper;
-    const size_t colon = findStatementColon(line, upper);
-    if (colon == std::string_view::npos || upper.find("REM ") != std::string::npos) return false;
-    size_t split = colon;
-    size_t then = upper.find(" THEN ");
-    if (then != std::string::npos) {
-        // One-line IF with several statements: make it a block IF.
-        line.replace(then + 1, 4, ":   ");
-        line += ":END_IF";
-        split = then + 1;
+    // Pieces are cut off a view of the line, so that each keeps only its own
+    // characters and no copy of what follows it.
+    std::string upper;  // scratch of findStatementColon
+    std::string owned;  // the rest of the line rewritten after a one-line IF
+    std::string_view text = line;
+    while (!text.empty()) {
+        text = trimView(text);
+        size_t colon = findStatementColon(text, upper);
+        if (colon != std::string_view::npos && upper.find("REM ") != std::string::npos)
+            colon = std::string_view::npos;
+        if (colon == std::string_view::npos) {
+            statements.emplace_back(text);
+            return;
+        }
+        size_t then = upper.find(" THEN ");
+        if (then == std::string::npos) {
+            statements.emplace_back(trimView(text.substr(0, colon)));
+            text.remove_prefix(colon + 1);
+            continue;
+        }
+        // One-line IF with several statements: IF ...: a: b: END_IF.
+        statements.emplace_back(trimView(text.substr(0, then + 1)));
+        std::string rest(text.substr(then + 5));
+        rest += ":END_IF";
+        owned = std::move(rest);
+        text = owned;
     }
-    remainder = line.substr(split + 1);
-    line.resize(split);
-    return true;
 }
+
 void Runtime::buildProgramLines()
 {
     programLines.clear();
     lineNumbers.clear();
-    std::string upper;  // scratch of findStatementColon
-    std::string owned;  // the rest of a line rewritten after a one-line IF
     for (size_t i = 0; i < sourceLines.size(); ++i) {
-        const int sourceLine = static_cast<int>(i) + 1;
-        // Pieces are cut off a view of the line, so that each keeps only its
-        // own characters and no copy of what follows it.
-        std::string_view text = sourceLines[i];
-        while (!text.empty()) {
-            text = trimView(text);
-            size_t colon = findStatementColon(text, upper);
-            if (colon != std::string_view::npos && upper.find("REM ") != std::string::npos)
-                colon = std::string_view::npos;
-            lineNumbers.push_back(sourceLine);
-            if (colon == std::string_view::npos) {
-                programLines.emplace_back(text);
-                break;
-            }
-            size_t then = upper.find(" THEN ");
-            if (then == std::string::npos) {
-                programLines.emplace_back(trimView(text.substr(0, colon)));
-                text.remove_prefix(colon + 1);
-                continue;
-            }
-            // One-line IF with several statements: IF ...: a: b: END_IF.
-            programLines.emplace_back(trimView(text.substr(0, then + 1)));
-            std::string rest(text.substr(then + 5));
-            rest += ":END_IF";
-            owned = std::move(rest);
-            text = owned;
-        }
+        appendStatements(sourceLines[i], programLines);
+        lineNumbers.resize(programLines.size(), static_cast<int>(i) + 1);
     }
 }
+
 // ---- run driver --------------------------------------------------------------
 
 void Runtime::Init_Analyseur_De_Ligne()

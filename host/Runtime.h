@@ -198,9 +198,10 @@ private:
 
 // Source preparation steps, exposed for tests.
 void stripComments(std::vector<std::string>& sourceLines, std::string_view marker);
-// Cuts `line` at its first statement-separating colon; returns true and the
-// remainder when it split. One-line IF ... THEN a: b becomes IF ...: a: b: END_IF.
-bool splitLine(std::string& line, std::string& remainder);
+// Appends the statements of one source line, cut at the colons that separate
+// statements (outside quotes, not the last character, none after REM). A
+// one-line IF ... THEN a: b becomes IF ...: a: b: END_IF.
+void appendStatements(std::string_view line, std::vector<std::string>& statements);
 // The first statement-separating colon of `line` (outside quotes, not its last
 // character), or npos; `upper` receives the text before it, upper-cased, with
 // quoted characters blanked.

@@ -46,23 +46,23 @@ TEST(RunDriver, StripCommentsTakesWholeLinesOrTextAfterAColon)
     EXPECT_EQ(lines, expected);
 }
 
-TEST(RunDriver, SplitLineCutsAtTheFirstColonOutsideQuotes)
+TEST(RunDriver, StatementsAreCutAtColonsOutsideQuotes)
 {
-    struct Case { const char* line; bool split; const char* head; const char* rest; };
+    struct Case { const char* line; std::vector<std::string> statements; };
     const std::vector<Case> cases = {
-        {"A=1: B=2", true, "A=1", " B=2"},
-        {"PRINT \"a:b\"", false, "", ""},
-        {"LOOP1:", false, "", ""},
-        {"PRINT \"x\": B=2", true, "PRINT \"x\"", " B=2"},
-        {"IF A=1 THEN B=2: C=3", true, "IF A=1 ", "    B=2: C=3:END_IF"},
-        {"X=1 REM : Y=2", false, "", ""},
+        {"A=1: B=2", {"A=1", "B=2"}},
+        {"PRINT \"a:b\"", {"PRINT \"a:b\""}},
+        {"LOOP1:", {"LOOP1:"}},
+        {"PRINT \"x\": B=2", {"PRINT \"x\"", "B=2"}},
+        {"IF A=1 THEN B=2: C=3", {"IF A=1", "B=2", "C=3", "END_IF"}},
+        {"IF A=1 THEN IF B=1 THEN C=3: D=4", {"IF A=1", "IF B=1", "C=3", "D=4", "END_IF", "END_IF"}},
+        {"X=1 REM : Y=2", {"X=1 REM : Y=2"}},
+        {"A=1: ", {"A=1:"}},  // a last colon separates nothing
     };
     for (const Case& c : cases) {
-        std::string line = c.line, rest;
-        EXPECT_EQ(splitLine(line, rest), c.split) << c.line;
-        if (!c.split) continue;
-        EXPECT_EQ(line, c.head) << c.line;
-        EXPECT_EQ(rest, c.rest) << c.line;
+        std::vector<std::string> statements;
+        appendStatements(c.line, statements);
+        EXPECT_EQ(statements, c.statements) << c.line;
     }
 }
 

@@ -68,6 +68,14 @@ struct LinkedRuntime {
         }
         ASSERT_EQ(socket.state(), QLocalSocket::ConnectedState) << runtime.readAllStandardError().toStdString();
     }
+    // Starts the runtime on a socket name of its own, `prefix` and this process's id.
+    void startNamed(const QString& prefix)
+    {
+        const QString name = QStringLiteral("%1-%2").arg(prefix).arg(QCoreApplication::applicationPid());
+        QProcessEnvironment env;
+        env.insert("ZOLTRAVEX_SOCKET_NAME", name);
+        start(name, env);
+    }
     void send(const QByteArray& program)
     {
         socket.write(encodeFrame(kProgramFrame, program));
@@ -78,10 +86,7 @@ struct LinkedRuntime {
 TEST(EditorLink, ProgramFrameInErrorTextOut)
 {
     LinkedRuntime linked;
-    const QString name = QStringLiteral("zoltravex-test-%1").arg(QCoreApplication::applicationPid());
-    QProcessEnvironment env;
-    env.insert("ZOLTRAVEX_SOCKET_NAME", name);
-    linked.start(name, env);
+    linked.startNamed("zoltravex-test");
     ASSERT_FALSE(HasFatalFailure());
     QProcess& runtime = linked.runtime;
     QLocalSocket& socket = linked.socket;
@@ -116,10 +121,7 @@ TEST(EditorLink, ProgramFrameInErrorTextOut)
 TEST(EditorLink, AProgramSentWhileAHandlerRunsIsIgnored)
 {
     LinkedRuntime linked;
-    const QString name = QStringLiteral("zoltravex-busy-%1").arg(QCoreApplication::applicationPid());
-    QProcessEnvironment env;
-    env.insert("ZOLTRAVEX_SOCKET_NAME", name);
-    linked.start(name, env);
+    linked.startNamed("zoltravex-busy");
     ASSERT_FALSE(HasFatalFailure());
     // The run ends at END; its timer's handler then waits 1.5 s.
     linked.send("LABEL T\nTIMER 1\nTIMER_INTERVAL 1,50\nON_TIMER 1,T\nEND\n"

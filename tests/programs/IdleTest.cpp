@@ -56,10 +56,22 @@ TEST(Idle, WaitingCostsNoProcessorTime)
         ASSERT_TRUE(p->waitForStarted(10000)) << cases[i].name;
         processes.push_back(std::move(p));
     }
-    // Start-up is over after a second; then measure over three.
-    QThread::msleep(1000);
-    std::vector<double> before;
-    for (auto& p : processes) before.push_back(cpuSeconds(p->processId()));
+    // Start-up is over once no process has used a tick of processor time in
+    // a quarter of a second (on a busy machine that takes longer than on an
+    // idle one); a process that spins never gets there, and is measured after
+    // ten seconds all the same. Then measure over three.
+    std::vector<double> before(processes.size(), -1);
+    QElapsedTimer settling;
+    settling.start();
+    for (bool settled = false; !settled && settling.elapsed() < 10000;) {
+        QThread::msleep(250);
+        settled = true;
+        for (size_t i = 0; i < processes.size(); ++i) {
+            const double now = cpuSeconds(processes[i]->processId());
+            if (now != before[i]) settled = false;
+            before[i] = now;
+        }
+    }
     QElapsedTimer wall;
     wall.start();
     QThread::msleep(3000);
