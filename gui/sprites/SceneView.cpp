@@ -57,6 +57,7 @@ void SceneView::renderBackground()
 
 void SceneView::paintEvent(QPaintEvent*)
 {
+    framePending_ = false;
     QPainter p(this);
     p.drawImage(0, 0, background_);
     const int w = width(), h = height();

@@ -31,7 +31,12 @@ public:
     void place(const Sprite* sprite);
     void remove(const Sprite* sprite);
     // A placed sprite changed: the scene is composited at the next repaint.
-    void spriteChanged() { update(); }
+    void spriteChanged()
+    {
+        if (framePending_) return;  // asked already: one frame shows every change
+        framePending_ = true;
+        update();
+    }
     const QImage& background() const { return background_; }
 
 protected:
@@ -49,6 +54,7 @@ private:
     bool stretch_ = false;
     QImage background_;  // the control's size: the colour and the picture
     std::vector<const Sprite*> placed_;
+    bool framePending_ = false;
 };
 
 // A picture as a sprite image: black becomes transparent, at most

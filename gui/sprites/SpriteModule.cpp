@@ -33,7 +33,7 @@ struct SpriteEntry {
 
 class SpriteTable : public RuntimeExtension {
 public:
-    explicit SpriteTable(Runtime& runtime) : rt(runtime) {}
+    explicit SpriteTable(Runtime& runtime) : gui(runtime.extension<GuiState>()) {}
 
     // Sprite n while it and its scene exist; a sprite whose scene has been
     // deleted goes with it.
@@ -64,14 +64,14 @@ public:
         highest = kStartHighest;
     }
 
-    Runtime& rt;
+    GuiState& gui;
     std::map<int, SpriteEntry> sprites;
     int highest = kStartHighest;
 
 private:
     bool sceneAlive(const SpriteEntry& e)
     {
-        GuiObject* o = guiState(rt).objects.find(e.scene);
+        GuiObject* o = gui.objects.find(e.scene);
         return e.view && o && o->widget == e.view;
     }
 };
