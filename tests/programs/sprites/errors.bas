@@ -1,5 +1,5 @@
 REM The checks of the sprite statements, each failing without effect.
-LABEL E1, E2, E3, E4, E5, E6, E7, E8, E9, E10, E11, E12
+LABEL E1, E2, E3, E4, E5, E6, E7, E8, E9, E10, E11, E12, E13, E14, E15, E16
 ON_ERROR_GOTO E1
 SPRITE 1
 E1:
@@ -51,6 +51,23 @@ ON_ERROR_GOTO E12
 PRINT SPRITE_X_POSITION(26)
 E12:
 PRINT "function: "; ERROR_NUMBER; " "; ERROR_TYPE$
+ON_ERROR_GOTO E13
+SPRITE_TARGET_IS 99
+E13:
+PRINT "target number: "; ERROR_NUMBER
+BUTTON 2
+ON_ERROR_GOTO E14
+SPRITE_TARGET_IS 2
+E14:
+PRINT "target kind: "; ERROR_NUMBER
+ON_ERROR_GOTO E15
+SPRITE_Y_SCALE 25, -1
+E15:
+PRINT "negative scale: "; ERROR_NUMBER
+ON_ERROR_GOTO E16
+SPRITE_IMAGE_LOAD 25, 3
+E16:
+PRINT "missing image: "; ERROR_NUMBER
 SPRITE 2000000000
 SPRITE_POSITION 2000000000, -5, 7
 PRINT "large number "; SPRITE_X_POSITION(2000000000); " "; SPRITE_Y_POSITION(2000000000); " "; NUMBER_SPRITES
@@ -67,4 +84,8 @@ REM expect: beyond 32 bits: 77
 REM expect: position beyond 32 bits: 29
 REM expect: not an image: 50
 REM expect: function: 29 Not Correct Arithmetic Expression : SPRITE Number Out Of Range
+REM expect: target number: 47
+REM expect: target kind: 50
+REM expect: negative scale: 79
+REM expect: missing image: 51
 REM expect: large number -5 7 2
