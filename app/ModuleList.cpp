@@ -4,6 +4,8 @@
 #include "app/ModuleList.h"
 
 #include "gui/GuiStatements.h"
+#include "gui/draw2d/Draw2D.h"
+#include "gui/sprites/Sprites.h"
 #include "host/CoreModules.h"
 #include "host/Runtime.h"
 #include "host/errors/ErrorModule.h"
@@ -20,6 +22,8 @@ void installModules(Runtime& rt, GuiFrontend* gui)
     rt.install(makeFileModule());
     if (!gui) return;
     rt.install(makeObjectModule(*gui));
+    rt.install(makeDraw2DModule());
+    rt.install(makeSpriteModule());
 }
 
 }  // namespace zx

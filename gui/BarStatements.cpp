@@ -14,6 +14,7 @@
 #include "gui/GuiStatements.h"
 #include "gui/ObjectArgs.h"
 #include "gui/SurfaceView.h"
+#include "gui/sprites/SceneView.h"
 
 namespace zx {
 
@@ -95,6 +96,7 @@ void stretch(Runtime& rt, LineInfo& line)
     if (!objectNumberArg(rt, line, 0, n)) return;
     GuiObject* o = acceptedObject(rt, n, kinds::AnyObject);
     if (o && o->rec.kind == Kind::Picture) static_cast<SurfaceView*>(o->widget.data())->setStretch(On);
+    if (o && o->rec.kind == Kind::Scene2D) static_cast<SceneView*>(o->widget.data())->setStretch(On);
 }
 
 template <bool Filter>

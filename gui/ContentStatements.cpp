@@ -12,6 +12,7 @@
 #include "gui/ObjectArgs.h"
 #include "gui/PictureFilters.h"
 #include "gui/SurfaceView.h"
+#include "gui/sprites/SceneView.h"
 #include "host/ReadFile.h"
 #include "host/Text.h"
 #include "io/ResourceStore.h"
@@ -77,9 +78,9 @@ void fileLoad(Runtime& rt, LineInfo& line)
         setListItems(*o, Add ? listItems(*o) + lines : lines);
         return;
     }
-    if (kind == Kind::Picture || kind == Kind::Image) {
+    if (kind == Kind::Picture || kind == Kind::Image || kind == Kind::Scene2D) {
         QImage image;
-        if (kind == Kind::Image) {
+        if (kind != Kind::Picture) {
             // A bitmap of any type the name does not rule out.
             std::string bytes;
             if (!loadResourceOrFile(name, bytes) ||
@@ -87,7 +88,8 @@ void fileLoad(Runtime& rt, LineInfo& line)
                 rt.reportError(errors::CannotLoadFile);
                 return;
             }
-            o->image = image.convertToFormat(DrawingSurface::kFormat);
+            if (kind == Kind::Image) o->image = image.convertToFormat(DrawingSurface::kFormat);
+            else static_cast<SceneView*>(o->widget.data())->setPicture(image.convertToFormat(DrawingSurface::kFormat));
             return;
         }
         if (int error = loadPicture(name, image)) {
@@ -108,7 +110,6 @@ void fileLoad(Runtime& rt, LineInfo& line)
         if (auto* player = qobject_cast<QMediaPlayer*>(o->element.data()))
             player->setSource(QUrl::fromLocalFile(fromLatin1(name)));
     }
-    // SCENE2D backgrounds belong to the sprite scenes.
 }
 
 void fileSave(Runtime& rt, LineInfo& line)

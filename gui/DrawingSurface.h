@@ -34,9 +34,15 @@ public:
     const QFontMetrics& metrics();
 
     QFont font;
-    QColor penColor = Qt::black;
     QColor fontColor = Qt::black;  // text drawn and printed on the surface
-    QColor brushColor;  // background of text and fills
+    QColor brushColor;  // fills, and the box behind printed text while the fill is solid
+    Qt::BrushStyle brushStyle = Qt::SolidPattern;
+    // The pen of the 2D drawing statements, and their current point (kept
+    // unrounded to 32 bits: a point far outside still gives the right line).
+    QColor penColor = Qt::black;
+    int penWidth = 1;
+    Qt::PenStyle penStyle = Qt::SolidLine;
+    double currentX = 0, currentY = 0;
 
 private:
     QImage image_;

@@ -29,6 +29,7 @@
 #include "gui/GuiFrontend.h"
 #include "gui/MainWindow.h"
 #include "gui/SurfaceView.h"
+#include "gui/sprites/SceneView.h"
 
 namespace zx {
 
@@ -130,6 +131,7 @@ QWidget* makeControl(GuiState& state, Kind kind, QWidget* parent, GuiObject& o)
     case Kind::Grid: return new GridWidget(parent);
     case Kind::Container:
     case Kind::ContainerOption: return new QGroupBox(parent);
+    case Kind::Scene2D: return new SceneView(parent);
     default: (void)state; return nullptr;
     }
 }

@@ -9,5 +9,9 @@ namespace zx {
 bool isCreatedHere(Kind kind);
 // Makes the element of object n into `o` and sets its kind and parent.
 void makeElement(GuiState& state, int n, Kind kind, GuiObject& o);
+// The creating statement of `kind`: the new object's number from slot 0
+// (47, 62), its element on the command target, its notifications. Returns
+// the number, or -1 after reporting an error.
+int createObject(Runtime& rt, LineInfo& line, Kind kind);
 
 }  // namespace zx

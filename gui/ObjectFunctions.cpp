@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QTimer>
+#include <cmath>
 
 #include "gui/FileDialogs.h"
 #include "gui/FormWindow.h"
@@ -146,11 +147,12 @@ void definePixel(Runtime& rt, const char* name, int channel)
         GuiState& s = guiState(rt);
         int n;
         if (!objectOf(s, c, 0, {Kind::None, Kind::Form, Kind::Picture}, false, n)) return false;
-        const int x = c.rounded(1), y = c.rounded(2);
+        // Not wrapped to 32 bits: a pixel far outside reads 0.
+        const double x = std::nearbyint(c.number(1)), y = std::nearbyint(c.number(2));
         if (x < 0 || y < 0) return c.fail(details::NegativeValue);
         const QImage& image = s.surfaceOf(n)->surface().image();
-        if (!image.valid(x, y)) return c.returnNumber(0);
-        const QRgb p = image.pixel(x, y);
+        if (!(x < image.width() && y < image.height())) return c.returnNumber(0);
+        const QRgb p = image.pixel(static_cast<int>(x), static_cast<int>(y));
         return c.returnNumber(channel == 0 ? qRed(p) : channel == 1 ? qGreen(p) : qBlue(p));
     });
 }

@@ -14,26 +14,32 @@
 
 namespace zx {
 
+int createObject(Runtime& rt, LineInfo& line, Kind kind)
+{
+    int n;
+    if (!newObjectNumberArg(rt, line, 0, n)) return -1;
+    GuiState& s = guiState(rt);
+    if (n > s.objects.highest) s.objects.highest = n;
+    if (s.objects.find(n)) {
+        rt.reportError(errors::ObjectAlreadyDefined);
+        return -1;
+    }
+    GuiObject& o = s.objects.slot(n);
+    o.rec.clearForUse();
+    makeElement(s, n, kind, o);
+    o.rec.number = n;
+    s.router().watch(n, o);
+    ++s.objects.count;
+    rt.letMessagesThrough();
+    return n;
+}
+
 namespace {
 
 template <Kind K>
 void createStatement(Runtime& rt, LineInfo& line)
 {
-    int n;
-    if (!newObjectNumberArg(rt, line, 0, n)) return;
-    GuiState& s = guiState(rt);
-    if (n > s.objects.highest) s.objects.highest = n;
-    if (s.objects.find(n)) {
-        rt.reportError(errors::ObjectAlreadyDefined);
-        return;
-    }
-    GuiObject& o = s.objects.slot(n);
-    o.rec.clearForUse();
-    makeElement(s, n, K, o);
-    o.rec.number = n;
-    s.router().watch(n, o);
-    ++s.objects.count;
-    rt.letMessagesThrough();
+    createObject(rt, line, K);
 }
 
 void commandTargetIs(Runtime& rt, LineInfo& line)
@@ -148,12 +154,15 @@ void deleteStatement(Runtime& rt, LineInfo& line)
     int error = 0;
     if (among(t.draw2D)) error = errors::DeletingThe2DTarget;
     else if (among(t.command)) error = errors::DeletingTheCommandTarget;
-    else if (among(t.print) || among(t.input) || among(t.sprite) || among(t.scene3D)) error = errors::DeletingThePrintTarget;
+    else if (among(t.print) || among(t.input) || among(t.scene3D)) error = errors::DeletingThePrintTarget;
     if (error) {
         rt.reportError(error);
         return;
     }
+    // A sprite scene goes with its sprites; new sprites wait for another target.
+    const bool spriteTarget = among(t.sprite);
     s.deleteObject(n);
+    if (spriteTarget) s.targets.sprite = 0;
 }
 
 }  // namespace

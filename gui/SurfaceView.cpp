@@ -41,7 +41,8 @@ int SurfaceView::drawText(const QString& text, int x, int y, bool measure)
     p.setFont(surface_.font);
     p.setPen(surface_.fontColor);
     p.setBackground(surface_.brushColor);
-    p.setBackgroundMode(Qt::OpaqueMode);
+    // Over a patterned fill the text stands on nothing.
+    p.setBackgroundMode(surface_.brushStyle == Qt::SolidPattern ? Qt::OpaqueMode : Qt::TransparentMode);
     p.drawText(x, y + metrics.ascent(), text);
     p.end();
     // Italic and overhanging letters may reach a little beyond the advance.

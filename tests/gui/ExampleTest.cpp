@@ -84,5 +84,24 @@ TEST(Example, FormTakesANameMovesFocusAndSavesOnClose)
     QDir::setCurrent(previous);
 }
 
+TEST(Example, SpritesGameMovesRocksAndTheShipOnArrowKeys)
+{
+    GuiRun r;
+    const std::string source = exampleSource("sprites.bas");
+    ASSERT_FALSE(source.empty());
+    r.run(source);
+    ASSERT_TRUE(r.errors.empty()) << r.errors[0];
+    EXPECT_EQ(r.number("NUMBER_SPRITES"), 6);
+    const double rockX = r.number("SPRITE_X_POSITION(11)"), shipX = r.number("SPRITE_X_POSITION(2)");
+    // The right arrow held down for a few ticks of the 16 ms timer.
+    QTest::keyPress(&r.frontend.mainWindow(), Qt::Key_Right);
+    r.settle(200);
+    QTest::keyRelease(&r.frontend.mainWindow(), Qt::Key_Right);
+    r.settle(50);
+    ASSERT_TRUE(r.errors.empty()) << r.errors[0];
+    EXPECT_NE(r.number("SPRITE_X_POSITION(11)"), rockX);
+    EXPECT_GT(r.number("SPRITE_X_POSITION(2)"), shipX + 8);
+}
+
 }  // namespace
 }  // namespace zx::test

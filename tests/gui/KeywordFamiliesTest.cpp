@@ -27,7 +27,7 @@ TEST(KeywordFamilies, EachFamilyIsWholeOrAbsent)
     const std::map<Family, bool> built = {
         {Family::Control, true},   {Family::Errors, true},     {Family::Values, true},
         {Family::Print, true},     {Family::Objects, true},    {Family::Events, true},
-        {Family::Files, true},     {Family::Draw2D, false},    {Family::Sprites, false},
+        {Family::Files, true},     {Family::Draw2D, true},     {Family::Sprites, true},
         {Family::Scene3D, false},  {Family::Sound, false},     {Family::Midi, false},
         {Family::Port, false},     {Family::Clipboard, false}, {Family::Library, false},
         {Family::Launch, false},   {Family::Spreadsheet, false},

@@ -41,6 +41,8 @@ TEST(Idle, WaitingCostsNoProcessorTime)
         {"typed input", "DIM S$\nINPUT S$\n"},
         {"wait", "WAIT 30000\n"},
         {"after end", ""},
+        {"sprite scene", "SCENE2D 5\nIMAGE 6\n2D_IMAGE_COPY 6,0,0,20,20\nSPRITE 1\nSPRITE_IMAGE_LOAD 1,6\n"
+                         "SPRITE_POSITION 1,50,50\n"},
     };
     ProgramDir dir;
     std::vector<std::unique_ptr<QProcess>> processes;

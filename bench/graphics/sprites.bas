@@ -1,0 +1,44 @@
+REM 500 sprites of 32 x 32 with transparent pixels over a 600 x 400
+REM background; every frame moves every sprite, then DISPLAY shows it.
+REM The number of frames is the first argument (0: the set-up alone).
+DIM I%, F%, FRAMES%, X%(500), Y%(500)
+FRAMES% = VAL(PARAM_VALUE$(1))
+PICTURE 1
+WIDTH 1, 600
+HEIGHT 1, 400
+2D_TARGET_IS 1
+2D_FILL_COLOR 0, 40, 80
+2D_RECTANGLE 0, 0, 600, 400
+2D_FILL_DIAGONAL_CROSS
+2D_FILL_COLOR 0, 90, 140
+2D_RECTANGLE 0, 0, 600, 400
+FILE_SAVE 1, "background.bmp"
+2D_FILL_SOLID
+2D_FILL_COLOR 0, 0, 0
+2D_PEN_COLOR 0, 0, 0
+2D_RECTANGLE 0, 0, 32, 32
+2D_PEN_COLOR 255, 200, 0
+2D_FILL_COLOR 255, 120, 0
+2D_CIRCLE 16, 16, 15
+IMAGE 2
+2D_IMAGE_COPY 2, 0, 0, 32, 32
+2D_TARGET_IS 0
+DELETE 1
+SCENE2D 3
+WIDTH 3, 600
+HEIGHT 3, 400
+FILE_LOAD 3, "background.bmp"
+FOR I% = 1 TO 500
+  SPRITE I%
+  SPRITE_IMAGE_LOAD I%, 2
+  X%(I%) = RND(568)
+  Y%(I%) = RND(368)
+NEXT I%
+FOR F% = 1 TO FRAMES%
+  FOR I% = 1 TO 500
+    SPRITE_POSITION I%, X%(I%) + F% / 4, Y%(I%)
+  NEXT I%
+  DISPLAY
+NEXT F%
+PRINT NUMBER_SPRITES
+TERMINATE
