@@ -1,0 +1,150 @@
+// The reference covers the whole language: every statement keyword of the one
+// keyword definition, every function name and every system variable has its
+// entry, on the page of its family. docs/reference/families.txt says which
+// families are built; it must agree with the runtime, so that a family that
+// lands is noticed here until its entries are written and it is marked built.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "GuiHarness.h"
+#include "Reference.h"
+#include "host/Keywords.h"
+#include "values/ReservedFunctions.h"
+#include "values/VariableStore.h"
+
+namespace zx::test {
+namespace {
+
+const docs::Reference& reference()
+{
+    static const docs::Reference ref = [] {
+        docs::Reference r;
+        std::string error;
+        EXPECT_TRUE(r.load(std::string(ZX_DOCS_DIR) + "/reference", error)) << error;
+        return r;
+    }();
+    return ref;
+}
+
+const docs::Page* pageOfFamily(std::string_view family)
+{
+    for (const docs::Page& p : reference().pages)
+        if (p.family == family) return &p;
+    return nullptr;
+}
+
+std::vector<std::string> systemVariableNames(GuiRun& run)
+{
+    std::vector<std::string> names;
+    for (int slot = 1; slot <= kSystemVariableCount; ++slot) names.push_back(run.rt.evaluator().store().name(slot));
+    return names;
+}
+
+TEST(Reference, EveryStatementHasItsEntryOnItsFamilysPage)
+{
+    for (const docs::KeywordInfo& k : docs::keywordList()) {
+        SCOPED_TRACE(std::string(k.text));
+        const docs::Page* page = pageOfFamily(k.family);
+        ASSERT_NE(page, nullptr) << "families.txt has no page for the family " << k.family;
+        const docs::Entry* entry = reference().find(k.text);
+        if (!entry) {
+            // The generator lists the statements of a family not built yet by themselves.
+            EXPECT_FALSE(page->built) << k.text << " has no entry in " << page->file;
+            continue;
+        }
+        EXPECT_EQ(reference().pages[entry->page].family, k.family)
+            << k.text << " is documented in " << reference().pages[entry->page].file;
+    }
+}
+
+TEST(Reference, BuiltFamiliesAreTheOnesTheRuntimeRuns)
+{
+    GuiRun run;  // every module of the runtime
+    std::map<std::string_view, bool> runs;
+    for (const Keyword& k : allKeywords()) {
+        for (const docs::KeywordInfo& d : docs::keywordList())
+            if (d.text == k.text) runs[d.family] = run.rt.handlerFor(k.stmt) != nullptr;
+    }
+    for (const auto& [family, built] : runs) {
+        const docs::Page* page = pageOfFamily(family);
+        ASSERT_NE(page, nullptr) << family;
+        EXPECT_EQ(page->built, built)
+            << "the runtime " << (built ? "runs" : "does not run") << " the family " << family
+            << (built ? ": write its entries in docs/reference/" + page->file + " and mark it built in families.txt"
+                      : ": mark it not-built in families.txt");
+    }
+}
+
+TEST(Reference, EveryFunctionHasItsEntryAndIsAvailableExactlyWhenItsPageIsBuilt)
+{
+    GuiRun run;
+    for (int i = 0; i < reservedFunctionCount(); ++i) {
+        const std::string name(reservedFunction(i).name);
+        SCOPED_TRACE(name);
+        const docs::Entry* entry = reference().find(name);
+        ASSERT_NE(entry, nullptr) << name << " has no entry";
+        const docs::Page& page = reference().pages[entry->page];
+        EXPECT_EQ(page.built, run.rt.evaluator().isFunctionDefined(name))
+            << name << " is on " << page.file << ", marked " << (page.built ? "built" : "not built");
+    }
+}
+
+TEST(Reference, EverySystemVariableHasItsEntryAndItsValueWhenBuilt)
+{
+    GuiRun run;
+    run.run("DIM A");
+    for (const std::string& name : systemVariableNames(run)) {
+        SCOPED_TRACE(name);
+        const docs::Entry* entry = reference().find(name);
+        ASSERT_NE(entry, nullptr) << name << " has no entry";
+        if (!reference().pages[entry->page].built) continue;
+        std::string text;
+        double number = 0;
+        const bool ok = name.ends_with('$') ? run.rt.evaluator().evaluateString(name, text)
+                                            : run.rt.evaluator().evaluateNumeric(name, number);
+        EXPECT_TRUE(ok) << name << " is documented as available but cannot be read";
+    }
+}
+
+TEST(Reference, EveryEntryNamesOneThingOfTheLanguageOnce)
+{
+    GuiRun run;
+    std::set<std::string> known;
+    for (const docs::KeywordInfo& k : docs::keywordList()) known.insert(std::string(k.text));
+    for (int i = 0; i < reservedFunctionCount(); ++i) known.insert(std::string(reservedFunction(i).name));
+    for (const std::string& name : systemVariableNames(run)) known.insert(name);
+    std::set<std::string> seen;
+    for (const docs::Entry& e : reference().entries) {
+        for (const std::string& name : e.names) {
+            EXPECT_TRUE(known.count(name)) << name << " (" << reference().pages[e.page].file
+                                           << ") is no keyword, function or system variable";
+            EXPECT_TRUE(seen.insert(name).second) << name << " has two entries";
+        }
+    }
+}
+
+// An entry of a built family says how it is written and shows it at work.
+TEST(Reference, EveryBuiltEntryHasSyntaxAndAnExample)
+{
+    for (const docs::Page& page : reference().pages) {
+        if (!page.built) continue;
+        size_t at = 0;
+        while ((at = page.text.find("\n### ", at)) != std::string::npos) {
+            const size_t lineEnd = page.text.find('\n', at + 1);
+            const std::string heading = page.text.substr(at + 5, lineEnd - at - 5);
+            size_t next = page.text.find("\n#", lineEnd);
+            if (next == std::string::npos) next = page.text.size();
+            const std::string body = page.text.substr(lineEnd, next - lineEnd);
+            at = lineEnd;
+            if (docs::entryNames(heading).empty()) continue;
+            EXPECT_NE(body.find("\n`"), std::string::npos) << page.file << ": " << heading << " shows no syntax";
+            EXPECT_NE(body.find("```basic"), std::string::npos) << page.file << ": " << heading << " has no example";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zx::test
