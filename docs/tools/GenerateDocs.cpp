@@ -40,7 +40,7 @@ h4 .na, p .na { font:600 12px "DejaVu Sans", sans-serif; color:#fff; background:
 a { color:var(--accent); }
 code { font:14px "DejaVu Sans Mono", "Liberation Mono", monospace; background:var(--code); padding:1px 4px; border-radius:3px; }
 p.syntax code { font-size:15px; background:#e9f0fb; padding:3px 8px; }
-pre { background:var(--code); border:1px solid var(--line); border-radius:6px; padding:10px 14px; overflow-x:auto; margin:8px 0; }
+pre { line-height:1.4; background:var(--code); border:1px solid var(--line); border-radius:6px; padding:10px 14px; overflow-x:auto; margin:8px 0; }
 pre code { background:none; padding:0; }
 .example { margin:12px 0 18px; }
 .example .label { font-size:12px; text-transform:uppercase; letter-spacing:.06em; color:var(--soft); margin:8px 0 2px; }
@@ -148,8 +148,12 @@ private:
             }
             for (const ErrorInfo& e : errorList())
                 if (e.number == n) {
+                    // A message that a detail follows ends in " : ".
+                    std::string_view english = e.english;
+                    const bool detail = english.ends_with(" : ");
+                    if (detail) english.remove_suffix(3);
                     html += "<li><a href=\"#error-" + std::to_string(n) + "\">(" + std::to_string(n) + ")</a> " +
-                            escapeHtml(latin1ToUtf8(e.english));
+                            escapeHtml(latin1ToUtf8(english)) + (detail ? " : &hellip;" : "");
                     if (!note.empty()) html += " &mdash; " + inlineHtml(note);
                     html += "</li>";
                     any = true;

@@ -191,6 +191,14 @@ std::string MarkdownRenderer::render(std::string_view markdown)
             }
             ++i;
             out += codeBlock(info, code);
+        } else if (line.starts_with("    ")) {
+            // An indented block is shown as written: a command line, a file name.
+            std::string code;
+            for (; i < lines.size() && (lines[i].starts_with("    ") || trimmed(lines[i]).empty()); ++i) {
+                if (trimmed(lines[i]).empty() && (i + 1 >= lines.size() || !lines[i + 1].starts_with("    "))) break;
+                code += std::string(lines[i].size() >= 4 ? lines[i].substr(4) : std::string_view()) + "\n";
+            }
+            out += codeBlock("", code);
         } else if (t.starts_with("<!--")) {
             while (i < lines.size() && lines[i].find("-->") == std::string_view::npos) ++i;
             ++i;

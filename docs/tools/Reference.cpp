@@ -70,10 +70,16 @@ std::vector<std::string> entryNames(std::string_view heading)
         size_t comma = heading.find(',', start);
         if (comma == std::string_view::npos) comma = heading.size();
         const std::string_view name = trimmed(heading.substr(start, comma - start));
+        // Names are upper case ("2D_LINE", "LEFT$"); a topic has small letters or blanks.
         bool ok = name == "'";
-        if (!ok && !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0]))) {
+        if (!ok && !name.empty()) {
+            bool letter = false;
             ok = true;
-            for (char c : name) ok = ok && isNameCharacter(c);
+            for (char c : name) {
+                ok = ok && isNameCharacter(c);
+                letter = letter || std::isupper(static_cast<unsigned char>(c));
+            }
+            ok = ok && letter;
         }
         if (!ok) return {};
         names.emplace_back(name);

@@ -27,9 +27,11 @@ void expectExample(const docs::Example& example, const std::string& where)
 
 class ExamplesOfPage : public ::testing::Test {
 public:
-    explicit ExamplesOfPage(std::string path) : path_(std::move(path)) {}
+    ExamplesOfPage(std::string path, bool built) : path_(std::move(path)), built_(built) {}
     void TestBody() override
     {
+        // The examples of a family not built yet run once it is marked built.
+        if (!built_) GTEST_SKIP() << path_ << ": the family is not built yet";
         std::string text;
         ASSERT_TRUE(docs::readTextFile(path_, text)) << path_;
         const std::vector<docs::Example> examples = docs::examplesIn(text);
@@ -47,6 +49,7 @@ public:
 
 private:
     std::string path_;
+    bool built_;
 };
 
 class GuideProgram : public ::testing::Test {
@@ -84,13 +87,15 @@ void registerExampleTests()
         ::testing::RegisterTest("DocExamples", testName(name).c_str(), nullptr, nullptr, __FILE__, __LINE__, make);
     };
     const std::string docsDir = ZX_DOCS_DIR;
-    add("guide", [docsDir]() -> ::testing::Test* { return new ExamplesOfPage(docsDir + "/guide.md"); });
+    add("guide", [docsDir]() -> ::testing::Test* { return new ExamplesOfPage(docsDir + "/guide.md", true); });
     docs::Reference ref;
     std::string error;
     if (ref.load(docsDir + "/reference", error)) {
         for (const docs::Page& page : ref.pages) {
             const std::string path = docsDir + "/reference/" + page.file;
-            add("reference_" + page.file, [path]() -> ::testing::Test* { return new ExamplesOfPage(path); });
+            const bool built = page.built;
+            add("reference_" + page.file,
+                [path, built]() -> ::testing::Test* { return new ExamplesOfPage(path, built); });
         }
     }
     const QStringList programs =

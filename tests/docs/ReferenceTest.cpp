@@ -146,5 +146,35 @@ TEST(Reference, EveryBuiltEntryHasSyntaxAndAnExample)
     }
 }
 
+// The table of object kinds states the size each kind is created with.
+TEST(Reference, TheKindTableGivesTheSizeEachObjectIsCreatedWith)
+{
+    const docs::Page* objects = nullptr;
+    for (const docs::Page& p : reference().pages)
+        if (p.file == "objects.md") objects = &p;
+    ASSERT_NE(objects, nullptr);
+    int checked = 0;
+    size_t at = 0;
+    while ((at = objects->text.find("\n| `", at)) != std::string::npos) {
+        const size_t end = objects->text.find('\n', at + 1);
+        const std::string row = objects->text.substr(at + 1, end - at - 1);
+        at = end;
+        const std::string kind = row.substr(3, row.find('`', 3) - 3);
+        const size_t times = row.find(" \u00d7 ");
+        if (times == std::string::npos || kind.starts_with("SCENE")) continue;
+        const size_t cellStart = row.rfind("| ", times) + 2;
+        const int width = std::stoi(row.substr(cellStart, times - cellStart));
+        const int height = std::stoi(row.substr(times + 4));
+        SCOPED_TRACE(row);
+        GuiRun run;
+        run.run(kind + " 1");
+        ASSERT_EQ(run.errors.size(), 0u) << run.errors[0];
+        EXPECT_EQ(run.number("WIDTH(1)"), width);
+        EXPECT_EQ(run.number("HEIGHT(1)"), height);
+        ++checked;
+    }
+    EXPECT_GE(checked, 18);
+}
+
 }  // namespace
 }  // namespace zx::test
