@@ -146,6 +146,43 @@ TEST(Reference, EveryBuiltEntryHasSyntaxAndAnExample)
     }
 }
 
+// The syntax line of a statement gives it as many arguments as its argument
+// mode takes (the line is split at commas outside parentheses).
+TEST(Reference, EverySyntaxLineHasTheArgumentsOfItsMode)
+{
+    std::map<std::string, std::string_view> modes;
+    for (const docs::KeywordInfo& k : docs::keywordList()) modes[std::string(k.text)] = k.mode;
+    const std::map<std::string_view, int> counts = {{"None", 0}, {"Two", 2}, {"Three", 3}, {"Four", 4}, {"Five", 5}};
+    int checked = 0;
+    for (const docs::Page& page : reference().pages) {
+        size_t at = 0;
+        while ((at = page.text.find("\n### ", at)) != std::string::npos) {
+            const size_t lineEnd = page.text.find('\n', at + 1);
+            const std::vector<std::string> names = docs::entryNames(page.text.substr(at + 5, lineEnd - at - 5));
+            at = lineEnd;
+            const size_t syntaxStart = page.text.find("\n`", lineEnd);
+            if (names.empty() || syntaxStart == std::string::npos) continue;
+            const std::string syntax = page.text.substr(syntaxStart + 1, page.text.find('\n', syntaxStart + 1) - syntaxStart - 1);
+            for (size_t open = syntax.find('`'); open != std::string::npos; open = syntax.find('`', open + 1)) {
+                const size_t close = syntax.find('`', open + 1);
+                const std::string span = syntax.substr(open + 1, close - open - 1);
+                open = close;
+                const std::string keyword = span.substr(0, span.find(' '));
+                const auto mode = modes.find(keyword);
+                if (mode == modes.end() || !counts.count(mode->second)) continue;
+                int arguments = span.size() > keyword.size() ? 1 : 0, depth = 0;
+                for (char c : span) {
+                    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+                    if (c == ',' && depth == 0) ++arguments;
+                }
+                EXPECT_EQ(arguments, counts.at(mode->second)) << page.file << ": `" << span << "`";
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
 // The table of object kinds states the size each kind is created with.
 TEST(Reference, TheKindTableGivesTheSizeEachObjectIsCreatedWith)
 {
