@@ -82,6 +82,17 @@ struct ProgramCase {
     std::string input = {};
 };
 
+// What a program states it must do, in its own comment lines:
+//   REM expect: TEXT    a line the program prints (standard output)
+//   REM error: TEXT     a line on standard error (an error report)
+//   REM exit: N         the exit status (default: 1 with an error line, else 0)
+//   REM input: TEXT     a line typed at the program's INPUT
+struct Expectation {
+    std::string out, err, input;
+    int exitCode = -1;
+};
+Expectation readExpectation(const std::string& source);
+
 // Runs every case and compares standard output, standard error and exit status.
 void expectPrograms(const std::vector<ProgramCase>& cases);
 
