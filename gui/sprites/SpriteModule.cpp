@@ -239,10 +239,11 @@ void position(Runtime& rt, LineInfo& line)
     changed(*e);
 }
 
-// round(side * factor), within what an image may be.
+// round(side * factor), within what an image may be (0 x infinity: 0).
 int scaledSide(int side, double factor)
 {
-    return static_cast<int>(std::clamp(std::nearbyint(side * factor), 0.0, double(kLargestSide)));
+    const double v = std::nearbyint(side * factor);
+    return v > kLargestSide ? kLargestSide : v >= 0 ? static_cast<int>(v) : 0;
 }
 
 template <Axis A>
