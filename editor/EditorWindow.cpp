@@ -17,6 +17,8 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -114,6 +116,9 @@ void EditorWindow::setUpText()
     text_->setIndentationsUseTabs(false);
     text_->setTabWidth(4);
     text_->setAnnotationDisplay(QsciScintilla::AnnotationBoxed);
+    // The horizontal scroll bar follows the longest line instead of a fixed width.
+    text_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
+    text_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, true);
 
     words_ = new CompletionWords(lexer_);
     refreshNames();
@@ -161,15 +166,13 @@ void EditorWindow::setUpActions()
         return action;
     };
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    add(file, tr("&New"), QKeySequence::New, [this] {
+    QAction* newAction = add(file, tr("&New"), QKeySequence::New, [this] {
         if (maybeSave()) newFile();
     });
-    add(file, tr("&Open..."), QKeySequence::Open, &EditorWindow::openChosen);
+    QAction* openAction = add(file, tr("&Open..."), QKeySequence::Open, &EditorWindow::openChosen);
     recentMenu_ = file->addMenu(tr("Open &recent"));
-    add(file, tr("&Save"), QKeySequence::Save, &EditorWindow::save);
+    QAction* saveAction = add(file, tr("&Save"), QKeySequence::Save, &EditorWindow::save);
     add(file, tr("Save &as..."), QKeySequence::SaveAs, &EditorWindow::saveAs);
-    file->addSeparator();
-    add(file, tr("Make &executable..."), QKeySequence(), &EditorWindow::makeExecutable);
     file->addSeparator();
     add(file, tr("&Quit"), QKeySequence::Quit, &QWidget::close);
     rebuildRecentMenu();
@@ -199,7 +202,22 @@ void EditorWindow::setUpActions()
     runAction_ = add(runMenu, tr("&Run"), QKeySequence(Qt::Key_F9), &EditorWindow::run);
     stopAction_ = add(runMenu, tr("&Stop"), QKeySequence(Qt::SHIFT | Qt::Key_F9), &EditorWindow::stop);
     runMenu->addSeparator();
-    add(runMenu, tr("Make &executable..."), QKeySequence(), &EditorWindow::makeExecutable);
+    QAction* makeAction = add(runMenu, tr("Make &executable..."), QKeySequence(), &EditorWindow::makeExecutable);
+
+    QToolBar* tools = addToolBar(tr("Tools"));
+    tools->setObjectName(QStringLiteral("tools"));
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    newAction->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    openAction->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    saveAction->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    runAction_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    stopAction_->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
+    makeAction->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
+    makeAction->setIconText(tr("Make executable"));
+    for (QAction* action : {newAction, openAction, saveAction}) tools->addAction(action);
+    tools->addSeparator();
+    for (QAction* action : {runAction_, stopAction_, makeAction}) tools->addAction(action);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     add(help, tr("Language &reference"), QKeySequence(Qt::Key_F1), &EditorWindow::showHelp);
@@ -480,6 +498,10 @@ void EditorWindow::markError(int line, const QString& message)
     text_->annotate(index, message, errorStyle);
     text_->setCursorPosition(index, 0);
     text_->ensureLineVisible(index);
+    // The program's window had the keyboard: the editor comes forward with
+    // the cursor on the line to mend.
+    raise();
+    activateWindow();
     text_->setFocus();
     note(tr("Line %1: %2").arg(line).arg(message));
     statusBar()->showMessage(tr("Line %1: %2").arg(line).arg(message));

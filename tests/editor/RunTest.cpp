@@ -4,6 +4,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QImage>
 #include <QSignalSpy>
 
 #include "EditorHarness.h"
@@ -29,6 +30,19 @@ TEST(EditorRun, ErrorsCaptionStopAndASecondRun)
     EXPECT_TRUE(editor->messagesText().contains("Line 4: (32) Illegal Instruction")) << editor->messagesText().toStdString();
     EXPECT_FALSE(editor->isRunning());
     EXPECT_TRUE(editor->runtimeLink().ownsRuntime());
+
+    // On the screen: the marker in the margin and the message boxed under the line.
+    const QImage shot = editor->grab().toImage();
+    if (const QString path = qEnvironmentVariable("ZX_EDITOR_SCREENSHOT"); !path.isEmpty()) shot.save(path);
+    int marker = 0, message = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb p = shot.pixel(x, y) & 0xFFFFFF;
+            marker += p == 0xD02020;
+            message += p == 0xFFE8E8;
+        }
+    EXPECT_GT(marker, 20);
+    EXPECT_GT(message, 500);
 
     // A structure error comes with no line: no mark, the message in the panel.
     editor.text()->setText("IF 1=1\nPRINT 2\n");

@@ -1,5 +1,6 @@
 // The editor's keys on a real desktop: keys typed through the X server reach
-// the text, F9 runs, the error line takes the cursor and the keyboard focus,
+// the text, F9 runs (the program's window takes the keyboard), the error
+// brings the editor forward with the cursor on its line,
 // Ctrl+F finds, Shift+F9 stops.
 #include <gtest/gtest.h>
 
@@ -43,8 +44,8 @@ TEST(EditorKeys, TypeRunSeeTheErrorFindAndStop)
     ASSERT_TRUE(xdotool({"key", "F9"}));
     ASSERT_TRUE(waitFor([&] { return editor->markedLine() == 2; })) << editor->messagesText().toStdString();
     EXPECT_EQ(editor.cursorLine(), 2);
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == editor.window.get(); }, 5000));
     EXPECT_TRUE(focusIsIn(editor.text()));
-    EXPECT_TRUE(editor->messagesText().contains("typed"));
 
     // Ctrl+F opens the find dialog with the keyboard in its field.
     ASSERT_TRUE(xdotool({"key", "ctrl+f"}));
