@@ -73,6 +73,16 @@ TEST(EditorRun, ErrorsCaptionStopAndASecondRun)
     EXPECT_TRUE(editor->runtimeLink().ownsRuntime());
 }
 
+// The runtime's texts are Latin-1: a French message keeps its accents.
+TEST(EditorRun, FrenchMessagesKeepTheirAccents)
+{
+    Editor editor;
+    editor.text()->setText("ERROR_FRENCH\nX = 1\n");
+    editor->run();
+    ASSERT_TRUE(waitFor([&] { return editor->markedLine() == 2; })) << editor->messagesText().toStdString();
+    EXPECT_EQ(editor.text()->annotation(1), QString::fromUtf8("(28) Variable Non D\xC3\xA9" "clar\xC3\xA9" "e (DIM)"));
+}
+
 // TERMINATE closes the runtime: "-2/Close" ends the run state quietly, and
 // the next run starts a new runtime.
 TEST(EditorRun, CloseEndsTheRunAndTheNextRunStartsAgain)
