@@ -442,6 +442,9 @@ void EditorWindow::run()
 {
     clearErrorMarks();
     messages_->clear();
+    // A runtime still busy with a run would drop the program: the editor's
+    // own runtime is started afresh instead.
+    if (running_ && link_.ownsRuntime()) link_.stop();
     setRunState(true, tr("Starting..."));
     if (!path_.isEmpty()) link_.setWorkingDirectory(QFileInfo(path_).absolutePath());
     link_.sendProgram(text_->text());

@@ -58,10 +58,16 @@ TEST(EditorRun, ErrorsCaptionStopAndASecondRun)
     EXPECT_EQ(editor->runStateText(), "Running: My game 42");
     EXPECT_EQ(editor->markedLine(), 0);
 
-    // Stop ends the runtime the editor started; the next run starts a fresh one.
+    // Run again while a run goes on: the program is not dropped, the
+    // editor's runtime starts afresh.
     editor.text()->setText("REPEAT\nWAIT 10\nUNTIL 1=2\n");
     editor->run();
     ASSERT_TRUE(waitFor([&] { return editor->isRunning(); }));
+    editor.text()->setText("CAPTION 0, \"restarted\"\nREPEAT\nWAIT 10\nUNTIL 1=2\n");
+    editor->run();
+    ASSERT_TRUE(waitFor([&] { return editor->runStateText() == "Running: restarted"; })) << editor->runStateText().toStdString();
+
+    // Stop ends the runtime the editor started; the next run starts a fresh one.
     editor->stop();
     EXPECT_FALSE(editor->runtimeLink().ownsRuntime());
     EXPECT_FALSE(editor->isRunning());
