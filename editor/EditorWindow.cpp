@@ -34,7 +34,7 @@ namespace {
 
 constexpr int kMaxRecentFiles = 8;
 const char kRecentKey[] = "recentFiles";
-const QString kProgramFilter = QObject::tr("ZOLTRAVEX programs (*.bas);;All files (*)");
+QString programFilter() { return QObject::tr("ZOLTRAVEX programs (*.bas);;All files (*)"); }
 
 QsciScintilla::EolMode eolModeFor(const QString& lineEnd)
 {
@@ -274,7 +274,7 @@ bool EditorWindow::save()
 bool EditorWindow::saveAs()
 {
     const QString start = path_.isEmpty() ? QDir::homePath() + QStringLiteral("/program.bas") : path_;
-    QString path = QFileDialog::getSaveFileName(this, tr("Save as"), start, kProgramFilter);
+    QString path = QFileDialog::getSaveFileName(this, tr("Save as"), start, programFilter());
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".bas");
     return saveTo(path);
@@ -319,7 +319,7 @@ void EditorWindow::openChosen()
 {
     if (!maybeSave()) return;
     const QString start = path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).absolutePath();
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open"), start, kProgramFilter);
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open"), start, programFilter());
     if (!path.isEmpty()) openFile(path);
 }
 

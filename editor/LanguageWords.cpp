@@ -20,6 +20,7 @@ struct Words {
     {
         for (const Keyword& k : allKeywords()) {
             const QString name = QString::fromLatin1(k.text);
+            if (!name.front().isLetterOrNumber()) continue;  // the apostrophe of comments
             if (!tips.contains(name) || k.mode != ArgMode::None) tips.insert(name, statementTip(name, k.mode));
             if (!keywordSet.contains(name)) keywords.append(name);
             keywordSet.insert(name);
@@ -38,7 +39,7 @@ struct Words {
     {
         switch (mode) {
         case ArgMode::None: return name;
-        case ArgMode::Own: return name + QStringLiteral(" ...");
+        case ArgMode::Own: return ownSyntax(name);
         case ArgMode::One: return name + QStringLiteral(" a");
         case ArgMode::Two: return name + QStringLiteral(" a, b");
         case ArgMode::Three: return name + QStringLiteral(" a, b, c");
@@ -46,6 +47,20 @@ struct Words {
         case ArgMode::Five: return name + QStringLiteral(" a, b, c, d, e");
         }
         return name;
+    }
+
+    // The statements that split their arguments in their own way.
+    static QString ownSyntax(const QString& name)
+    {
+        static const QHash<QString, QString> forms{
+            {"DATA", "DATA value, value, ..."},
+            {"FOR", "FOR variable = first TO last [STEP step]"},
+            {"IF", "IF condition  ... [ELSE ...] END_IF"},
+            {"REM", "REM comment"},
+            {"UNTIL", "UNTIL condition"},
+            {"WHILE", "WHILE condition  ... END_WHILE"},
+        };
+        return forms.value(name, name + QStringLiteral(" ..."));
     }
 
     static QString functionTip(const QString& name, std::string_view arguments)

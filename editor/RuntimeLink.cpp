@@ -115,6 +115,7 @@ void RuntimeLink::onConnectFailed()
         return;
     }
     const QString reason = QString::fromLocal8Bit(runtimeErrors_).trimmed();
+    stop();  // a runtime that cannot be reached is of no use
     fail(tr("The runtime did not open its editor link (%1).").arg(editorSocketName()) +
          (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
 }

@@ -82,6 +82,8 @@ TEST(EditorWriting, WordsComeFromTheRuntime)
     EXPECT_EQ(wordKind("COUNTER"), WordKind::Other);
     EXPECT_EQ(callTipFor("2D_LINE"), "2D_LINE a, b, c, d");
     EXPECT_EQ(callTipFor("MID$"), "MID$(text, number, number)");
+    EXPECT_EQ(callTipFor("FOR"), "FOR variable = first TO last [STEP step]");
+    EXPECT_FALSE(keywordList().contains("'"));
     EXPECT_TRUE(keywordList().contains("PRINT"));
     EXPECT_TRUE(functionList().contains("INSTR"));
 }
