@@ -161,7 +161,7 @@ int BasicLexer::styleLine(int line, int position, int depth)
             if (label) s = Label;
             else if (isNumber(word)) s = Number;
             else {
-                switch (wordKind(upper)) {
+                switch (wordKind(upper, statementStart)) {
                 case WordKind::Keyword: s = Keyword; break;
                 case WordKind::Function: s = Function; break;
                 case WordKind::Other: s = labelArguments ? Label : Default; break;

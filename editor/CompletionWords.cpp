@@ -37,7 +37,7 @@ QStringList CompletionWords::callTips(const QStringList& context, int, QsciScint
 {
     // The word before the opening parenthesis names the function.
     if (context.size() < 2) return {};
-    const QString tip = callTipFor(context.at(context.size() - 2).toUpper());
+    const QString tip = functionTip(context.at(context.size() - 2).toUpper());
     if (tip.isEmpty()) return {};
     shifts.append(0);
     return {tip};

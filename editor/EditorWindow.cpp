@@ -390,12 +390,12 @@ void EditorWindow::onCharAdded(int ch)
     if (ch == ' ') {
         // A statement keyword just typed, alone at the start of its statement.
         const QString statement = before.section(':', -1).trimmed().toUpper();
-        if (wordKind(statement) == WordKind::Keyword) tip = callTipFor(statement);
+        tip = statementTip(statement);
         if (tip == statement) tip.clear();
     } else if (ch == '(') {
         static const QRegularExpression lastWord(QStringLiteral("([A-Za-z0-9_$%]+)\\($"));
         const auto m = lastWord.match(before);
-        if (m.hasMatch() && wordKind(m.captured(1).toUpper()) == WordKind::Function) tip = callTipFor(m.captured(1).toUpper());
+        if (m.hasMatch()) tip = functionTip(m.captured(1).toUpper());
     } else if (ch == '\n' || ch == '\r' || ch == ':') {
         text_->SendScintilla(QsciScintillaBase::SCI_CALLTIPCANCEL);
     }

@@ -14,14 +14,15 @@ struct Words {
     QStringList keywords;
     QStringList functions;
     QSet<QString> keywordSet;
-    QHash<QString, QString> tips;
+    QHash<QString, QString> statementTips;
+    QHash<QString, QString> functionTips;
 
     Words()
     {
         for (const Keyword& k : allKeywords()) {
             const QString name = QString::fromLatin1(k.text);
             if (!name.front().isLetterOrNumber()) continue;  // the apostrophe of comments
-            if (!tips.contains(name) || k.mode != ArgMode::None) tips.insert(name, statementTip(name, k.mode));
+            if (!statementTips.contains(name) || k.mode != ArgMode::None) statementTips.insert(name, statementForm(name, k.mode));
             if (!keywordSet.contains(name)) keywords.append(name);
             keywordSet.insert(name);
         }
@@ -29,13 +30,13 @@ struct Words {
             const ReservedFunction& f = reservedFunction(i);
             const QString name = QString::fromLatin1(f.name.data(), f.name.size());
             functions.append(name);
-            tips.insert(name, functionTip(name, f.arguments));
+            functionTips.insert(name, functionForm(name, f.arguments));
         }
         keywords.sort();
         functions.sort();
     }
 
-    static QString statementTip(const QString& name, ArgMode mode)
+    static QString statementForm(const QString& name, ArgMode mode)
     {
         switch (mode) {
         case ArgMode::None: return name;
@@ -63,7 +64,7 @@ struct Words {
         return forms.value(name, name + QStringLiteral(" ..."));
     }
 
-    static QString functionTip(const QString& name, std::string_view arguments)
+    static QString functionForm(const QString& name, std::string_view arguments)
     {
         if (arguments.empty()) return name;
         QStringList args;
@@ -80,12 +81,14 @@ const Words& words()
 
 }  // namespace
 
-WordKind wordKind(const QString& upperWord)
+WordKind wordKind(const QString& upperWord, bool atStatementStart)
 {
     if (upperWord.isEmpty()) return WordKind::Other;
+    const bool keyword = words().keywordSet.contains(upperWord);
+    if (keyword && atStatementStart) return WordKind::Keyword;
     const QByteArray latin1 = upperWord.toLatin1();
     if (findReservedFunction(std::string_view(latin1.constData(), latin1.size())) >= 0) return WordKind::Function;
-    if (words().keywordSet.contains(upperWord)) return WordKind::Keyword;
+    if (keyword) return WordKind::Keyword;
     // The words that join the parts of an expression or a statement.
     static const QSet<QString> joining{"AND", "OR", "NOT", "THEN", "TO", "STEP"};
     return joining.contains(upperWord) ? WordKind::Keyword : WordKind::Other;
@@ -94,7 +97,8 @@ WordKind wordKind(const QString& upperWord)
 const QStringList& keywordList() { return words().keywords; }
 const QStringList& functionList() { return words().functions; }
 
-QString callTipFor(const QString& upperWord) { return words().tips.value(upperWord); }
+QString statementTip(const QString& upperWord) { return words().statementTips.value(upperWord); }
+QString functionTip(const QString& upperWord) { return words().functionTips.value(upperWord); }
 
 bool opensBlock(const QString& w)
 {

@@ -8,17 +8,20 @@ namespace zx::editor {
 
 enum class WordKind { Other, Keyword, Function };
 
-// The kind of an upper-case word.
-WordKind wordKind(const QString& upperWord);
+// The kind of an upper-case word. Some words are both (WIDTH 1,200 sets a
+// width, WIDTH(1) reads it): at the start of a statement such a word is the
+// keyword, elsewhere the function.
+WordKind wordKind(const QString& upperWord, bool atStatementStart = false);
 
 // Every statement keyword and every function name, sorted.
 const QStringList& keywordList();
 const QStringList& functionList();
 
-// The hint for a keyword or function: its arguments as the runtime splits
-// them ("2D_LINE n1, n2, n3, n4", "MID$(text, number, number)"); empty when
-// the word is neither.
-QString callTipFor(const QString& upperWord);
+// The hints shown while typing: a statement's arguments as the runtime
+// splits them ("2D_LINE a, b, c, d"), a function's ("MID$(text, number,
+// number)"); empty for a word that is no such statement or function.
+QString statementTip(const QString& upperWord);
+QString functionTip(const QString& upperWord);
 
 // Whether a word on its own at the start of a statement opens or closes a
 // block that the editor folds.

@@ -31,7 +31,8 @@ TEST(EditorWriting, ColoursEachKindOfWord)
                   "START:\n"
                   "2D_LINE 10, 2.5E3, LEN(A$), 4 : PRINT \"a REM b\" ' not a comment\n"
                   "GOSUB START : ' a comment\n"
-                  "ON_CLICK 1, START\n");
+                  "ON_CLICK 1, START\n"
+                  "WIDTH 1, WIDTH(2)\n");
     text->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
     struct Case {
         int line, index;
@@ -43,6 +44,7 @@ TEST(EditorWriting, ColoursEachKindOfWord)
         {2, 32, BasicLexer::Keyword}, {2, 40, BasicLexer::String},  {2, 48, BasicLexer::Operator},
         {3, 0, BasicLexer::Keyword},  {3, 6, BasicLexer::Label},    {3, 16, BasicLexer::Comment},
         {4, 0, BasicLexer::Keyword},  {4, 9, BasicLexer::Number},   {4, 12, BasicLexer::Label},
+        {5, 0, BasicLexer::Keyword},  {5, 9, BasicLexer::Function},
     };
     for (const Case& c : cases)
         EXPECT_EQ(styleAt(text, c.line, c.index), c.style) << "line " << c.line << " index " << c.index;
@@ -80,9 +82,13 @@ TEST(EditorWriting, WordsComeFromTheRuntime)
     EXPECT_EQ(wordKind("2D_LINE"), WordKind::Keyword);
     EXPECT_EQ(wordKind("MID$"), WordKind::Function);
     EXPECT_EQ(wordKind("COUNTER"), WordKind::Other);
-    EXPECT_EQ(callTipFor("2D_LINE"), "2D_LINE a, b, c, d");
-    EXPECT_EQ(callTipFor("MID$"), "MID$(text, number, number)");
-    EXPECT_EQ(callTipFor("FOR"), "FOR variable = first TO last [STEP step]");
+    EXPECT_EQ(wordKind("WIDTH"), WordKind::Function);
+    EXPECT_EQ(wordKind("WIDTH", true), WordKind::Keyword);
+    EXPECT_EQ(statementTip("2D_LINE"), "2D_LINE a, b, c, d");
+    EXPECT_EQ(statementTip("WIDTH"), "WIDTH a, b");
+    EXPECT_EQ(functionTip("WIDTH"), "WIDTH(number)");
+    EXPECT_EQ(functionTip("MID$"), "MID$(text, number, number)");
+    EXPECT_EQ(statementTip("FOR"), "FOR variable = first TO last [STEP step]");
     EXPECT_FALSE(keywordList().contains("'"));
     EXPECT_TRUE(keywordList().contains("PRINT"));
     EXPECT_TRUE(functionList().contains("INSTR"));
