@@ -8,6 +8,7 @@
 #include "host/Runtime.h"
 #include "host/errors/ErrorModule.h"
 #include "io/FileStatements.h"
+#include "scene3d/Scene3DStatements.h"
 
 namespace zx {
 
@@ -20,6 +21,7 @@ void installModules(Runtime& rt, GuiFrontend* gui)
     rt.install(makeFileModule());
     if (!gui) return;
     rt.install(makeObjectModule(*gui));
+    rt.install(makeScene3DModule(*gui));
 }
 
 }  // namespace zx

@@ -445,8 +445,7 @@ bool Runtime::systemNumber(SystemVariable v, double& out)
         if (module->systemNumber(*this, v, out)) return true;
     switch (v) {
     case SystemVariable::NUMBER_SPRITES:
-    case SystemVariable::NUMBER_3D_OBJECTS:
-        out = 0;  // until sprite scenes and 3D scenes exist, there are none
+        out = 0;  // until sprite scenes exist, there are none
         return true;
     default:
         return false;

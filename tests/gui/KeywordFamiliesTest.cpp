@@ -28,7 +28,8 @@ TEST(KeywordFamilies, EachFamilyIsWholeOrAbsent)
         {Family::Control, true},   {Family::Errors, true},     {Family::Values, true},
         {Family::Print, true},     {Family::Objects, true},    {Family::Events, true},
         {Family::Files, true},     {Family::Draw2D, false},    {Family::Sprites, false},
-        {Family::Scene3D, false},  {Family::Sound, false},     {Family::Midi, false},
+        {Family::Scene3D, true},   {Family::Object3D, false},  {Family::Sound, false},
+        {Family::Midi, false},
         {Family::Port, false},     {Family::Clipboard, false}, {Family::Library, false},
         {Family::Launch, false},   {Family::Spreadsheet, false},
     };
