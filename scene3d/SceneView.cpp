@@ -73,6 +73,12 @@ public:
     GLSceneView(std::shared_ptr<SceneGraph> scene, QWidget* parent) : QOpenGLWidget(parent), scene_(std::move(scene))
     {
         setProperty("zxSceneView", true);
+        // Qt's default format (a compatibility profile, which the engine's
+        // fixed-function drawing needs), with a depth buffer.
+        QSurfaceFormat f = QSurfaceFormat::defaultFormat();
+        f.setDepthBufferSize(24);
+        f.setStencilBufferSize(8);
+        setFormat(f);
         viewer_ = new osgViewer::Viewer;
         window_ = viewer_->setUpViewerAsEmbeddedInWindow(0, 0, 200, 200);
         viewer_->setThreadingModel(osgViewer::Viewer::SingleThreaded);
@@ -135,9 +141,9 @@ protected:
         scene_->viewFrame(eye, centre, up);
         camera->setViewMatrixAsLookAt(osg::Vec3d(eye.x, eye.y, eye.z), osg::Vec3d(centre.x, centre.y, centre.z),
                                       osg::Vec3d(up.x, up.y, up.z));
-        // What Qt painted last time is unknown to the engine.
+        // Qt may have used the context since the last frame: the engine
+        // applies its state again rather than trusting what it set before.
         osg::State* state = window_->getState();
-        state->reset();
         state->dirtyAllAttributes();
         state->dirtyAllModes();
         state->dirtyAllVertexArrays();

@@ -198,39 +198,58 @@ osg::ref_ptr<osg::Geometry> dodecahedron()
 
 namespace {
 
-// A tube of radius `radius` along a curve, closed at neither end.
-void tube(Mesh& m, const std::vector<osg::Vec3>& path, double radius)
+// A tube along a curve in the X-Y plane, its radius going from `r0` to `r1`,
+// open at both ends (they sit inside the body).
+void tube(Mesh& m, const std::vector<osg::Vec3>& path, double r0, double r1)
 {
     const int sides = 12;
     const unsigned first = static_cast<unsigned>(m.vertices->size());
     for (size_t i = 0; i < path.size(); ++i) {
-        osg::Vec3 dir = (i + 1 < path.size() ? path[i + 1] : path[i]) - (i > 0 ? path[i - 1] : path[i]);
+        osg::Vec3 dir = path[std::min(i + 1, path.size() - 1)] - path[i > 0 ? i - 1 : 0];
         dir.normalize();
-        // The curves lie in the X-Y plane: Z stays perpendicular to them.
-        const osg::Vec3 side(0, 0, 1);
-        const osg::Vec3 out = side ^ dir;
-        for (int s = 0; s <= sides; ++s) {
-            const double a = 2 * kPi * s / sides;
-            const osg::Vec3 n = out * std::cos(a) + side * std::sin(a);
-            m.add(path[i] + n * radius, n);
+        const osg::Vec3 side(0, 0, 1);  // perpendicular to the plane of the curve
+        const osg::Vec3 out = dir ^ side;
+        const double radius = r0 + (r1 - r0) * double(i) / double(path.size() - 1);
+        for (int k = 0; k <= sides; ++k) {
+            const double a = 2 * kPi * k / sides;
+            const osg::Vec3 n = out * float(std::cos(a)) + side * float(std::sin(a));
+            m.add(path[i] + n * float(radius), n);
         }
     }
     const unsigned stride = sides + 1;
     for (unsigned i = 0; i + 1 < path.size(); ++i)
-        for (unsigned s = 0; s < static_cast<unsigned>(sides); ++s) {
-            const unsigned a = first + i * stride + s, b = a + stride;
+        for (unsigned k = 0; k < static_cast<unsigned>(sides); ++k) {
+            const unsigned a = first + i * stride + k, b = a + stride;
             m.quad(a, b, b + 1, a + 1);
         }
 }
 
-// A smooth profile through (r, y) points, normals from the neighbours.
-std::vector<ProfilePoint> smoothProfile(const std::vector<std::pair<double, double>>& points)
+// A smooth curve through `points` (Catmull-Rom), `steps` pieces between two.
+std::vector<osg::Vec2d> smoothCurve(const std::vector<osg::Vec2d>& points, int steps)
 {
+    std::vector<osg::Vec2d> out;
+    const size_t n = points.size();
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const osg::Vec2d p0 = points[i > 0 ? i - 1 : 0], p1 = points[i], p2 = points[i + 1];
+        const osg::Vec2d p3 = points[std::min(i + 2, n - 1)];
+        for (int k = 0; k < steps; ++k) {
+            const double t = double(k) / steps, t2 = t * t, t3 = t2 * t;
+            out.push_back((p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 +
+                           (p1 * 3 - p0 - p2 * 3 + p3) * t3) * 0.5);
+        }
+    }
+    out.push_back(points.back());
+    return out;
+}
+
+// A profile through (r, y) points, with normals from the neighbours.
+std::vector<ProfilePoint> smoothProfile(const std::vector<osg::Vec2d>& points, double scale, double shift)
+{
+    const std::vector<osg::Vec2d> curve = smoothCurve(points, 4);
     std::vector<ProfilePoint> run;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const auto& prev = points[i > 0 ? i - 1 : i];
-        const auto& next = points[i + 1 < points.size() ? i + 1 : i];
-        run.push_back(along(points[i].first, points[i].second, next.first - prev.first, next.second - prev.second));
+    for (size_t i = 0; i < curve.size(); ++i) {
+        const osg::Vec2d d = curve[std::min(i + 1, curve.size() - 1)] - curve[i > 0 ? i - 1 : 0];
+        run.push_back(along(curve[i].x() * scale, curve[i].y() * scale + shift, d.x(), d.y()));
     }
     return run;
 }
@@ -239,41 +258,25 @@ std::vector<ProfilePoint> smoothProfile(const std::vector<std::pair<double, doub
 
 osg::ref_ptr<osg::Geometry> teapot()
 {
-    // A body of revolution (bottom, belly, shoulder), a lid with its knob, a
-    // spout and a handle; 1 unit high from the bottom to the top of the knob.
+    // The classic shape, drawn in units where it stands 3.15 high: a body of
+    // revolution, a lid with its knob, a spout on +X and a handle on -X.
+    const double s = 1 / 3.15, shift = -0.5;
     Mesh m;
-    const double bottom = -0.5;
-    std::vector<std::pair<double, double>> body;
-    for (int i = 0; i <= 16; ++i) {
-        const double t = double(i) / 16;  // 0 bottom, 1 rim
-        const double y = bottom + 0.72 * t;
-        const double r = 0.48 + 0.22 * std::sin(kPi * (0.15 + 0.75 * t)) - 0.16 * t * t;
-        body.emplace_back(r, y);
-    }
-    std::vector<ProfilePoint> base = {{0, bottom, 0, -1}, {body.front().first, bottom, 0, -1}};
-    std::vector<std::pair<double, double>> lid;
-    const double rim = bottom + 0.72;
-    const double rimRadius = body.back().first;
-    for (int i = 0; i <= 10; ++i) {
-        const double t = double(i) / 10;
-        lid.emplace_back(rimRadius * (1 - t) + 0.05 * t, rim + 0.16 * std::sin(kPi / 2 * t));
-    }
-    std::vector<std::pair<double, double>> knob;
-    for (int i = 0; i <= 8; ++i) {
-        const double t = kPi * i / 8;
-        knob.emplace_back(0.001 + 0.07 * std::sin(t), rim + 0.16 + 0.06 - 0.06 * std::cos(t));
-    }
-    lathe(m, {base, smoothProfile(body), smoothProfile(lid), smoothProfile(knob)});
-
-    std::vector<osg::Vec3> spout, handle;
-    for (int i = 0; i <= 12; ++i) {
-        const double t = double(i) / 12;
-        spout.emplace_back(0.55 + 0.4 * t, -0.3 + 0.55 * t * t + 0.1 * t, 0);
-        const double a = kPi * (0.35 + 1.3 * t);
-        handle.emplace_back(-0.6 - 0.22 * std::sin(a), 0.0 + 0.2 * std::cos(a), 0);
-    }
-    tube(m, spout, 0.06);
-    tube(m, handle, 0.045);
+    const std::vector<ProfilePoint> bottom = {{0, shift, 0, -1}, {1.5 * s, shift, 0, -1}};
+    const std::vector<osg::Vec2d> body = {{1.5, 0},   {1.75, 0.12}, {1.95, 0.45}, {2.0, 0.9},
+                                          {1.9, 1.5}, {1.7, 1.95},  {1.5, 2.2},   {1.4, 2.25}};
+    const std::vector<osg::Vec2d> lid = {{1.4, 2.25}, {1.3, 2.3}, {0.8, 2.45}, {0.3, 2.6}, {0.2, 2.7},
+                                         {0.4, 2.85}, {0.35, 3.05}, {0.15, 3.13}, {0, 3.15}};
+    lathe(m, {bottom, smoothProfile(body, s, shift), smoothProfile(lid, s, shift)});
+    auto path = [&](const std::vector<osg::Vec2d>& points, double sign) {
+        std::vector<osg::Vec3> out;
+        for (const osg::Vec2d& p : smoothCurve(points, 4))
+            out.emplace_back(float(sign * p.x() * s), float(p.y() * s + shift), 0.f);
+        return out;
+    };
+    tube(m, path({{1.6, 0.6}, {2.3, 0.8}, {2.6, 1.4}, {2.8, 2.0}, {3.1, 2.35}}, 1), 0.35 * s, 0.15 * s);
+    tube(m, path({{1.45, 2.0}, {2.3, 2.0}, {2.75, 1.75}, {2.7, 1.2}, {2.3, 0.75}, {1.7, 0.55}}, -1), 0.12 * s,
+         0.12 * s);
     return m.geometry();
 }
 
