@@ -1,6 +1,7 @@
 #include "scene3d/Scene3DStatements.h"
 
 #include "scene3d/Scene3DState.h"
+#include "scene3d/SceneView.h"
 
 namespace zx {
 
@@ -39,6 +40,11 @@ private:
 };
 
 }  // namespace
+
+bool scenesDrawnBlank(Runtime& rt)
+{
+    return scene3DState(rt).sceneCount() > 0 && !openGLAvailable();
+}
 
 std::unique_ptr<Module> makeScene3DModule(GuiFrontend& frontend)
 {

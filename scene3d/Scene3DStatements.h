@@ -18,5 +18,8 @@ void registerChainStatements(StatementTable& t);
 void registerViewStatements(StatementTable& t);
 // Text printed while a scene is the print target goes over that scene.
 void connectScenePrinting(Runtime& rt, GuiFrontend& frontend);
+// Whether a SCENE3D exists that draws nothing because this display has no
+// OpenGL (Qt's offscreen platform).
+bool scenesDrawnBlank(Runtime& rt);
 
 }  // namespace zx

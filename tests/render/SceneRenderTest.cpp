@@ -128,11 +128,13 @@ TEST(SceneRender, LinesAxesAndModels)
 
 TEST(SceneRender, TheExampleDrawsItsScene)
 {
+    // Run from examples/, the example finds its model in assets3d/.
     ProgramDir dir;
-    for (const char* name : {"pyramid.3ds", "skin.bmp", "actor.md2"}) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("assets3d"));
+    for (const char* name : {"pyramid.3ds", "skin.bmp"}) {
         QFile f(QString(ZX_ASSETS3D_DIR) + "/" + name);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        dir.write(name, f.readAll().toStdString());
+        dir.write(QString("assets3d/") + name, f.readAll().toStdString());
     }
     QFile example(QString(ZX_EXAMPLES_DIR) + "/scene3d.bas");
     ASSERT_TRUE(example.open(QIODevice::ReadOnly));

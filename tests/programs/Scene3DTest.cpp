@@ -1,6 +1,7 @@
-// 3D_LOAD_OBJECT on real model files, sound and damaged, headless: a file
-// that cannot be used gives error 99, never a crash, and nothing but the
-// model readers runs.
+// 3D scenes on Qt's offscreen platform, where nothing is drawn but every
+// statement works, and 3D_LOAD_OBJECT on real model files, sound and damaged:
+// a file that cannot be used gives error 99, never a crash, and nothing but
+// the model readers runs.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -37,6 +38,22 @@ int32_t getInt(const std::string& bytes, size_t at)
     int32_t v;
     std::memcpy(&v, bytes.data() + at, 4);
     return v;
+}
+
+TEST(Scene3DHeadless, AScreenshotSaysScenesAreBlank)
+{
+    ProgramDir dir;
+    dir.write("prog.bas", "SCENE3D 1\n3D_CUBE 1, 1\nPRINT NUMBER_3D_OBJECTS\n");
+    RunResult r = dir.run(ZX_BINARY, {"--headless", "--screenshot", "shot.png", "prog.bas"});
+    EXPECT_EQ(r.out, "1\n");
+    EXPECT_EQ(r.err, "zoltravex: 3D scenes need an OpenGL display (for example xvfb-run); they are left blank\n");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(QFile::exists(dir.file("shot.png")));
+    // Without a scene, or without a screenshot, nothing is said.
+    dir.write("prog.bas", "PRINT 1\n");
+    EXPECT_EQ(dir.run(ZX_BINARY, {"--headless", "--screenshot", "shot.png", "prog.bas"}).err, "");
+    dir.write("prog.bas", "SCENE3D 1\n");
+    EXPECT_EQ(dir.run(ZX_BINARY, {"--headless", "prog.bas"}).err, "");
 }
 
 TEST(ModelFiles, SoundAndDamagedFiles)
