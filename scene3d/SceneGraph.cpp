@@ -5,6 +5,9 @@
 #include <osg/LineWidth>
 #include <osg/Material>
 #include <cmath>
+#include <map>
+#include <osg/observer_ptr>
+#include <tuple>
 
 #include "scene3d/ModelFiles.h"
 #include "scene3d/SceneNodes.h"
@@ -126,21 +129,57 @@ void SceneGraph::viewFrame(Vec3& eye, Vec3& centre, Vec3& up) const
 
 // ---- objects --------------------------------------------------------------------
 
+namespace {
+
+// The geometry of a solid, shared by the solids of the same kind and size
+// while any of them exists.
+osg::ref_ptr<osg::Geometry> solidGeometry(Kind3D kind, ShapeSize size)
+{
+    static std::map<std::tuple<Kind3D, double, double, double>, osg::observer_ptr<osg::Geometry>> shared;
+    const auto key = std::make_tuple(kind, size.a, size.b, size.c);
+    osg::ref_ptr<osg::Geometry> g;
+    if (auto it = shared.find(key); it != shared.end() && it->second.lock(g)) return g;
+    switch (kind) {
+    case Kind3D::Cube: g = shapes::box(size.a, size.a, size.a); break;
+    case Kind3D::Box: g = shapes::box(size.a, size.b, size.c); break;
+    case Kind3D::Sphere: g = shapes::sphere(size.a); break;
+    case Kind3D::Cone: g = shapes::cone(size.a, size.b); break;
+    case Kind3D::Torus: g = shapes::torus(size.a, size.b); break;
+    case Kind3D::Cylinder: g = shapes::cylinder(size.a, size.b, size.c); break;
+    case Kind3D::Dodecahedron: g = shapes::dodecahedron(); break;
+    case Kind3D::Teapot: g = shapes::teapot(); break;
+    default: return nullptr;
+    }
+    if (shared.size() > 4096) std::erase_if(shared, [](const auto& e) { return !e.second.valid(); });
+    shared[key] = g.get();
+    return g;
+}
+
+// Light grey, as every new object is.
+osg::ref_ptr<osg::StateSet> defaultLook()
+{
+    static osg::observer_ptr<osg::StateSet> shared;
+    osg::ref_ptr<osg::StateSet> ss;
+    if (shared.lock(ss)) return ss;
+    ss = new osg::StateSet;
+    osg::ref_ptr<osg::Material> material = new osg::Material;
+    material->setColorMode(osg::Material::OFF);
+    material->setAmbient(osg::Material::FRONT_AND_BACK, osg::Vec4(0.7f, 0.7f, 0.7f, 1));
+    material->setDiffuse(osg::Material::FRONT_AND_BACK, osg::Vec4(0.7f, 0.7f, 0.7f, 1));
+    material->setSpecular(osg::Material::FRONT_AND_BACK, osg::Vec4(0, 0, 0, 1));
+    material->setEmission(osg::Material::FRONT_AND_BACK, osg::Vec4(0, 0, 0, 1));
+    ss->setAttributeAndModes(material);
+    shared = ss.get();
+    return ss;
+}
+
+}  // namespace
+
 SceneObject::SceneObject(Kind3D kind, ShapeSize size) : kind_(kind), nodes_(std::make_unique<Nodes>())
 {
     Nodes& n = *nodes_;
     n.transform = new osg::MatrixTransform;
-    n.shape = new osg::Geode;
-    n.transform->addChild(n.shape);
     switch (kind) {
-    case Kind3D::Cube: n.geometry = shapes::box(size.a, size.a, size.a); break;
-    case Kind3D::Box: n.geometry = shapes::box(size.a, size.b, size.c); break;
-    case Kind3D::Sphere: n.geometry = shapes::sphere(size.a); break;
-    case Kind3D::Cone: n.geometry = shapes::cone(size.a, size.b); break;
-    case Kind3D::Torus: n.geometry = shapes::torus(size.a, size.b); break;
-    case Kind3D::Cylinder: n.geometry = shapes::cylinder(size.a, size.b, size.c); break;
-    case Kind3D::Dodecahedron: n.geometry = shapes::dodecahedron(); break;
-    case Kind3D::Teapot: n.geometry = shapes::teapot(); break;
     case Kind3D::Plane: n.geometry = shapes::plane(10, 10, 2, 2); break;
     case Kind3D::Line: n.geometry = shapes::line(); break;
     case Kind3D::Mesh:
@@ -148,21 +187,15 @@ SceneObject::SceneObject(Kind3D kind, ShapeSize size) : kind_(kind), nodes_(std:
         n.model = new osg::Group;
         n.transform->addChild(n.model);
         break;
-    default: break;
+    default: n.geometry = solidGeometry(kind, size); break;
     }
-    if (n.geometry) n.shape->addDrawable(n.geometry);
-    osg::StateSet* ss = n.transform->getOrCreateStateSet();
+    if (n.geometry) n.transform->addChild(n.geometry);
     if (kind == Kind3D::Line) {
+        osg::StateSet* ss = n.transform->getOrCreateStateSet();
         ss->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
         ss->setAttributeAndModes(new osg::LineWidth(1));
     } else {
-        osg::ref_ptr<osg::Material> material = new osg::Material;
-        material->setColorMode(osg::Material::OFF);
-        material->setAmbient(osg::Material::FRONT_AND_BACK, osg::Vec4(0.7f, 0.7f, 0.7f, 1));
-        material->setDiffuse(osg::Material::FRONT_AND_BACK, osg::Vec4(0.7f, 0.7f, 0.7f, 1));
-        material->setSpecular(osg::Material::FRONT_AND_BACK, osg::Vec4(0, 0, 0, 1));
-        material->setEmission(osg::Material::FRONT_AND_BACK, osg::Vec4(0, 0, 0, 1));
-        ss->setAttributeAndModes(material);
+        n.transform->setStateSet(defaultLook());
     }
 }
 

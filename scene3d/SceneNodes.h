@@ -20,7 +20,9 @@ struct SceneGraph::Nodes {
 
 struct SceneObject::Nodes {
     osg::ref_ptr<osg::MatrixTransform> transform;  // position, rotation, scale
-    osg::ref_ptr<osg::Geode> shape;                // the kind's geometry
+    // The kind's geometry, a child of the transform. Solids of one kind and
+    // size share theirs, and objects share the default material: a statement
+    // that changes either gives the object a copy of its own first.
     osg::ref_ptr<osg::Geometry> geometry;
     osg::ref_ptr<osg::Group> model;                // meshes and actors: the loaded model
 };

@@ -4,6 +4,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QPainter>
+#include <chrono>
 #include <osg/ColorMask>
 #include <osg/GLObjects>
 #include <osgViewer/Viewer>
@@ -25,6 +26,16 @@ const QFont& SceneOverlay::font()
 }
 
 namespace {
+
+FrameStats stats;
+
+void countFrame()
+{
+    const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                              std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (stats.frames++ == 0) stats.firstNs = now;
+    stats.lastNs = now;
+}
 
 // The printed texts, on a see-through layer over the scene: Qt composes it
 // over what the engine drew, and mouse events pass to the scene below.
@@ -148,6 +159,7 @@ protected:
         state->dirtyAllModes();
         state->dirtyAllVertexArrays();
         viewer_->frame();
+        countFrame();
     }
 
     void changeEvent(QEvent* e) override
@@ -181,6 +193,11 @@ private:
 };
 
 }  // namespace
+
+const FrameStats& frameStats()
+{
+    return stats;
+}
 
 bool openGLAvailable()
 {

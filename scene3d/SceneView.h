@@ -34,6 +34,14 @@ private:
     std::vector<SceneText> texts_;
 };
 
+// Frames drawn by every scene of the process, for benchmarks: how many, and
+// the steady clock in nanoseconds at the first and the last.
+struct FrameStats {
+    long frames = 0;
+    long long firstNs = 0, lastNs = 0;
+};
+const FrameStats& frameStats();
+
 // Whether SCENE3D widgets can draw with OpenGL on this display.
 bool openGLAvailable();
 
