@@ -83,7 +83,6 @@ class GLSceneView : public QOpenGLWidget {
 public:
     GLSceneView(std::shared_ptr<SceneGraph> scene, QWidget* parent) : QOpenGLWidget(parent), scene_(std::move(scene))
     {
-        setProperty("zxSceneView", true);
         // Qt's default format (a compatibility profile, which the engine's
         // fixed-function drawing needs), with a depth buffer.
         QSurfaceFormat f = QSurfaceFormat::defaultFormat();
@@ -179,7 +178,6 @@ class PlainSceneView : public QWidget {
 public:
     PlainSceneView(std::shared_ptr<SceneGraph> scene, QWidget* parent) : QWidget(parent), scene_(std::move(scene))
     {
-        setProperty("zxSceneView", true);
         QPalette p = palette();
         p.setColor(QPalette::Window, Qt::white);
         setPalette(p);
@@ -189,7 +187,7 @@ public:
     TextLayer* texts;
 
 private:
-    std::shared_ptr<SceneGraph> scene_;
+    std::shared_ptr<SceneGraph> scene_;  // kept while the widget shows it
 };
 
 }  // namespace
