@@ -17,6 +17,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 namespace zx {
 
@@ -216,6 +217,101 @@ bool isSoundMd2(const std::string& b)
     }
 }
 
+namespace {
+
+uint16_t readShort(const std::string& b, size_t at)
+{
+    uint16_t v;
+    std::memcpy(&v, b.data() + at, 2);
+    return v;
+}
+
+// One 3DS chunk: its payload lies in [begin, end).
+struct Chunk {
+    uint16_t id;
+    size_t begin, end;
+};
+
+// The chunks in [begin, end), or false when one does not fit.
+bool chunksIn(const std::string& b, size_t begin, size_t end, std::vector<Chunk>& out)
+{
+    out.clear();
+    for (size_t at = begin; at < end;) {
+        if (end - at < 6) return false;
+        const uint32_t length = static_cast<uint32_t>(readInt(b, at + 2));
+        if (length < 6 || length > end - at) return false;
+        out.push_back({readShort(b, at), at + 6, at + length});
+        at += length;
+    }
+    return true;
+}
+
+// The length of a NUL-ended name at `at`, the NUL included, or 0.
+size_t nameLength(const std::string& b, size_t at, size_t end)
+{
+    for (size_t i = at; i < end; ++i)
+        if (b[i] == '\0') return i - at + 1;
+    return 0;
+}
+
+// A triangle mesh: its faces name vertices that exist, its lists fit their chunks.
+bool soundTriangleMesh(const std::string& b, const Chunk& mesh)
+{
+    std::vector<Chunk> parts, faceParts;
+    if (!chunksIn(b, mesh.begin, mesh.end, parts)) return false;
+    long vertices = -1, texturePoints = 0;
+    for (const Chunk& c : parts) {
+        if (c.id != 0x4110 && c.id != 0x4140) continue;
+        if (c.end - c.begin < 2) return false;
+        const size_t n = readShort(b, c.begin), size = c.id == 0x4110 ? 12 : 8;
+        if (2 + n * size > c.end - c.begin) return false;
+        (c.id == 0x4110 ? vertices : texturePoints) = static_cast<long>(n);
+    }
+    if (texturePoints != 0 && texturePoints < vertices) return false;
+    for (const Chunk& c : parts) {
+        if (c.id != 0x4120) continue;
+        if (c.end - c.begin < 2 || vertices < 0) return false;
+        const size_t faces = readShort(b, c.begin);
+        if (2 + faces * 8 > c.end - c.begin) return false;
+        for (size_t f = 0; f < faces; ++f)
+            for (size_t k = 0; k < 3; ++k)
+                if (readShort(b, c.begin + 2 + f * 8 + k * 2) >= vertices) return false;
+        if (!chunksIn(b, c.begin + 2 + faces * 8, c.end, faceParts)) return false;
+        for (const Chunk& part : faceParts) {
+            if (part.id == 0x4150 && faces * 4 > part.end - part.begin) return false;
+            if (part.id != 0x4130) continue;
+            const size_t name = nameLength(b, part.begin, part.end);
+            if (name == 0 || part.end - part.begin - name < 2) return false;
+            const size_t n = readShort(b, part.begin + name);
+            if (name + 2 + n * 2 > part.end - part.begin) return false;
+            for (size_t i = 0; i < n; ++i)
+                if (readShort(b, part.begin + name + 2 + i * 2) >= faces) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool isSound3ds(const std::string& b)
+{
+    std::vector<Chunk> top, editor, object, inner;
+    if (!chunksIn(b, 0, b.size(), top) || top.size() != 1 || top[0].id != 0x4D4D) return false;
+    if (!chunksIn(b, top[0].begin, top[0].end, editor)) return false;
+    for (const Chunk& e : editor) {
+        if (e.id != 0x3D3D) continue;
+        if (!chunksIn(b, e.begin, e.end, object)) return false;
+        for (const Chunk& o : object) {
+            if (o.id != 0x4000) continue;
+            const size_t name = nameLength(b, o.begin, o.end);
+            if (name == 0 || !chunksIn(b, o.begin + name, o.end, inner)) return false;
+            for (const Chunk& m : inner)
+                if (m.id == 0x4100 && !soundTriangleMesh(b, m)) return false;
+        }
+    }
+    return true;
+}
+
 osg::ref_ptr<osg::Node> loadModelFile(const std::string& path)
 {
     lockDownEngine();
@@ -229,12 +325,11 @@ osg::ref_ptr<osg::Node> loadModelFile(const std::string& path)
     if (auto it = modelCache().find(key); it != modelCache().end() && it->second.lock(cached)) return cached;
 
     const std::string file = key.path;
-    if (ext == "md2") {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        if (!in || !isSoundMd2(bytes.str())) return nullptr;
-    }
+    // The readers trust the files; they are checked first.
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in || !(ext == "md2" ? isSoundMd2(bytes.str()) : isSound3ds(bytes.str()))) return nullptr;
     osgDB::ReaderWriter* reader = osgDB::Registry::instance()->getReaderWriterForExtension(ext);
     if (!reader) return nullptr;
     osgDB::ReaderWriter::ReadResult result = reader->readNode(file, lockedOptions(file));

@@ -1,8 +1,8 @@
 #pragma once
 // Model files (3D Studio .3ds, Quake II .md2) read through the engine's own
 // readers, behind a lock: no other reader runs, nothing is fetched, pictures
-// are decoded by Qt from local files, and an MD2 file is checked in full
-// before its reader sees it. Models read from one file are shared.
+// are decoded by Qt from local files, and a file is checked before its
+// reader sees it. Models read from one file are shared.
 #include <osg/Node>
 #include <osg/ref_ptr>
 #include <string>
@@ -17,7 +17,10 @@ osg::ref_ptr<osg::Node> loadModelFile(const std::string& path);
 // once, before the first scene or model.
 void lockDownEngine();
 
-// Whether `bytes` hold a complete, consistent MD2 model (exposed for tests).
+// Whether `bytes` hold a complete, consistent MD2 model.
 bool isSoundMd2(const std::string& bytes);
+// Whether the chunks of a 3DS file fit one another and its meshes' faces
+// name vertices that exist.
+bool isSound3ds(const std::string& bytes);
 
 }  // namespace zx

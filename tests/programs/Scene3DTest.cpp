@@ -64,6 +64,11 @@ TEST(ModelFiles, SoundAndDamagedFiles)
     badTriangle[68 + 64 + 4 * 4] = char(0x7f);  // first triangle names vertex 127 of 8
     // The first drawing command's first vertex: after its count, s and t.
     setInt(badCommand, static_cast<size_t>(getInt(md2, 60)) + 12, 99);
+    // A 3DS face naming vertex 200 of 5: after the face list's chunk header and count.
+    std::string badFace = tds;
+    const size_t faces = tds.find(std::string("\x20\x41", 2));
+    ASSERT_NE(faces, std::string::npos);
+    badFace[faces + 8] = char(200);
     struct Case {
         const char* name;
         std::string bytes;
@@ -78,6 +83,7 @@ TEST(ModelFiles, SoundAndDamagedFiles)
         {"triangle.md2", badTriangle, false},
         {"command.md2", badCommand, false},
         {"cut.3ds", tds.substr(0, 200), false},
+        {"face.3ds", badFace, false},
         {"empty.3ds", "", false},
         {"text.md2", "this is no model\n", false},
         {"picture.bmp", asset("skin.bmp"), false},
