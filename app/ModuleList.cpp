@@ -10,6 +10,7 @@
 #include "host/Runtime.h"
 #include "host/errors/ErrorModule.h"
 #include "io/FileStatements.h"
+#include "scene3d/Scene3DStatements.h"
 
 namespace zx {
 
@@ -24,6 +25,7 @@ void installModules(Runtime& rt, GuiFrontend* gui)
     rt.install(makeObjectModule(*gui));
     rt.install(makeDraw2DModule());
     rt.install(makeSpriteModule());
+    rt.install(makeScene3DModule(*gui));
 }
 
 }  // namespace zx

@@ -18,6 +18,7 @@
 #include "host/Runtime.h"
 #include "host/StopSignals.h"
 #include "io/FileSystemQueries.h"
+#include "scene3d/Scene3DStatements.h"
 
 namespace {
 
@@ -138,6 +139,8 @@ int main(int argc, char** argv)
         if (appended) runtime.sourceLines = std::move(appended->lines);
         else runtime.loadSource(programText);
         session.afterRun = [&] {
+            if (!cl.screenshot.empty() && zx::scenesDrawnBlank(runtime))
+                std::cerr << "zoltravex: 3D scenes need an OpenGL display (for example xvfb-run); they are left blank\n";
             if (!cl.screenshot.empty() && !frontend.saveScreenshot(QString::fromStdString(cl.screenshot)))
                 std::cerr << "zoltravex: cannot save the screenshot " << cl.screenshot << "\n";
             if (cl.headless) runtime.endProcess(runtime.hadUntrappedError ? 1 : 0);
