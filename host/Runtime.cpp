@@ -443,11 +443,7 @@ bool Runtime::systemNumber(SystemVariable v, double& out)
     }
     for (auto& module : modules_)
         if (module->systemNumber(*this, v, out)) return true;
-    switch (v) {
-        return true;
-    default:
-        return false;
-    }
+    return false;
 }
 
 bool Runtime::systemString(SystemVariable v, std::string& out)
