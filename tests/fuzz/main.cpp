@@ -241,7 +241,11 @@ int main(int argc, char** argv)
                 }
                 if (kind == 1 && round < o.bundles.size()) {
                     const uint64_t seed = o.bundles.first + round;
-                    return Job{QString("bundle-%1").arg(seed), [&, seed] { return bundles->run(seed, o.timeoutMs); },
+                    return Job{QString("bundle-%1").arg(seed), [&, seed] {
+                                   // A damaged length can make the whole executable its
+                                   // program: tens of megabytes to read and check.
+                                   return bundles->run(seed, 3 * o.timeoutMs);
+                               },
                                [&, seed](const Outcome&, const QString& base) {
                                    writeFile(base + ".tail", bundles->damagedTail(seed));
                                    std::printf("  its damaged tail kept as %s.tail; replay with --bundles %llu\n",
