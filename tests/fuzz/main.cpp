@@ -170,13 +170,8 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    // Fixed programs first: the sweep and the replayed files.
+    // Fixed programs first: the replayed files and the sweep.
     std::vector<std::pair<QString, std::string>> fixed;
-    if (o.sweep) {
-        int n = 0;
-        for (std::string& p : zx::fuzz::ProgramGenerator::sweep())
-            fixed.emplace_back(QString("sweep-%1").arg(++n), std::move(p));
-    }
     for (const QString& path : o.replay) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) {
@@ -184,6 +179,11 @@ int main(int argc, char** argv)
             return 2;
         }
         fixed.emplace_back(QFileInfo(path).completeBaseName(), f.readAll().toStdString());
+    }
+    if (o.sweep) {
+        int n = 0;
+        for (std::string& p : zx::fuzz::ProgramGenerator::sweep())
+            fixed.emplace_back(QString("sweep-%1").arg(++n), std::move(p));
     }
     if (!o.dump.isEmpty()) {
         QDir().mkpath(o.dump);
