@@ -1,6 +1,5 @@
 #include "LinkFuzzer.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
@@ -115,7 +114,9 @@ Outcome LinkFuzzer::run(uint64_t seed, int timeoutMs)
 {
     std::mt19937_64 random(seed);
     QTemporaryDir scratch;
-    const QString name = QString("zx-fuzz-%1-%2").arg(QCoreApplication::applicationPid()).arg(seed);
+    // The socket lives in the scratch directory: a runtime that ends without
+    // closing it leaves nothing behind in the temporary directory.
+    const QString name = scratch.filePath("link");
     QProcess p;
     p.setWorkingDirectory(scratch.path());
     QProcessEnvironment env = fuzzEnvironment();

@@ -145,6 +145,8 @@ bool parse(int argc, char** argv, Options& o)
         else if (a == "--replay") o.replay << QString::fromStdString(value());
         else return false;
     }
+    // Runs start in scratch directories: a relative path would not be found there.
+    if (!o.binary.isEmpty()) o.binary = QFileInfo(o.binary).absoluteFilePath();
     return !o.binary.isEmpty();
 }
 
