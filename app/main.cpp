@@ -9,6 +9,7 @@
 
 #include "app/Bundle.h"
 #include "app/CommandLine.h"
+#include "app/LibraryChatter.h"
 #include "app/ModuleList.h"
 #include "app/Session.h"
 #include "gui/GuiFrontend.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv)
     if (cl.headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     provideRuntimeDirectory();
     qtMessageHandler = qInstallMessageHandler(keepQtChatterOffStderr);
+    zx::routeLibraryChatter();
     zx::installStopSignalHandlers();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
