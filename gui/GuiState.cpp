@@ -31,6 +31,7 @@ GuiState::~GuiState() = default;
 void GuiState::attach(GuiFrontend& fe)
 {
     frontend = &fe;
+    fe.printer().attach(*this);
     router_->watchForm0();
     keyTracker_ = std::make_unique<KeyTracker>(*this);
     qApp->installEventFilter(keyTracker_.get());

@@ -34,7 +34,7 @@ public:
         rt.onHandlerReturn = [](Runtime& r) { r.extension<GuiState>().handlerReturned(); };
         rt.onRunEnd = [](Runtime& r) { r.extension<GuiState>().runEnded(); };
         frontend_.afterMessages = [&state] { state.runQueuedHandlers(); };
-        connectPrintTargets(rt, frontend_);
+        connectInputSource(rt, frontend_);
     }
 
     bool systemNumber(Runtime& rt, SystemVariable v, double& out) override { return guiNumber(rt, v, out); }

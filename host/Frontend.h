@@ -6,6 +6,8 @@
 #include <string>
 #include <thread>
 
+#include "host/PrintPosition.h"
+
 namespace zx {
 
 class Frontend {
@@ -33,10 +35,8 @@ public:
     // Prints one text on the print target; `stayOnLine` keeps the position on
     // the same line for the next print.
     virtual void imprime(const std::string& text, bool stayOnLine) = 0;
-    // The print position on the print target, in pixels.
-    virtual void setPrintPosition(double x, double y) = 0;
-    virtual double printX() const = 0;
-    virtual double printY() const = 0;
+    // Where the next print on a drawing surface starts.
+    PrintPosition printPosition;
     // Reads one line typed by the user into FORM0 (echoed when `echo`).
     // False when no more input can come (standard input ended): the run stops.
     virtual bool readTypedLine(std::string& out, bool echo) = 0;
