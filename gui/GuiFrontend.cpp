@@ -15,6 +15,7 @@
 
 #include "gui/MainWindow.h"
 #include "gui/SurfaceView.h"
+#include "host/Scheduler.h"
 #include "host/Text.h"
 
 namespace zx {
@@ -29,6 +30,11 @@ GuiFrontend::GuiFrontend(bool headless)
     : headless_(headless), main_(std::make_unique<MainWindow>()), printer_(*this, headless)
 {
     main_->onCharacter = [this](char c) { typed_.push_back(c); };
+    dispatchLater_.setSingleShot(true);
+    dispatchLater_.setInterval(0);
+    QObject::connect(&dispatchLater_, &QTimer::timeout, [this] {
+        if (scheduler_) scheduler_->runQueuedHandlers();
+    });
 }
 
 GuiFrontend::~GuiFrontend() = default;
@@ -58,11 +64,12 @@ bool GuiFrontend::askYesNo(const std::string& text)
 
 void GuiFrontend::pumpOnce(QEventLoop::ProcessEventsFlags flags, int maxMs)
 {
-    ++pumping_;
-    if (maxMs > 0) QCoreApplication::processEvents(flags, maxMs);
-    else QCoreApplication::processEvents(flags);
-    if (afterMessages) afterMessages();
-    --pumping_;
+    auto pass = [flags, maxMs] {
+        if (maxMs > 0) QCoreApplication::processEvents(flags, maxMs);
+        else QCoreApplication::processEvents(flags);
+    };
+    if (scheduler_) scheduler_->letMessagesThrough(pass);
+    else pass();
 }
 
 void GuiFrontend::letMessagesThrough()
@@ -77,21 +84,39 @@ void GuiFrontend::letRepaintsThrough()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void GuiFrontend::pause(int ms)
+void GuiFrontend::waitInLoop(int ms)
 {
-    if (waitsInterrupted_) return;
     QEventLoop loop;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    QEventLoop* outer = pauseLoop_;
-    pauseLoop_ = &loop;
+    QEventLoop* outer = waitLoop_;
+    waitLoop_ = &loop;
     loop.exec();
-    pauseLoop_ = outer;
+    waitLoop_ = outer;
 }
 
-void GuiFrontend::setWaitsInterrupted(bool on)
+void GuiFrontend::pause(int ms)
 {
-    waitsInterrupted_ = on;
-    if (on && pauseLoop_) pauseLoop_->quit();
+    waitInLoop(ms);
+}
+
+void GuiFrontend::waitForMessages(int ms)
+{
+    // Sleeps until something happens; the timer makes sure that is soon.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(ms);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void GuiFrontend::interruptWaits()
+{
+    if (waitLoop_) waitLoop_->quit();
+}
+
+void GuiFrontend::closeMainWindow()
+{
+    if (main_->onClose) main_->onClose();  // ends the process
+    else main_->hide();
 }
 
 void GuiFrontend::showMainWindow()
@@ -126,7 +151,7 @@ bool GuiFrontend::readTypedLine(std::string& out, bool echo)
     typed_.clear();
     for (;;) {
         while (typed_.empty()) {
-            if (!main_->isVisible() || waitsInterrupted_) return false;
+            if (!main_->isVisible() || (scheduler_ && scheduler_->waitsInterrupted())) return false;
             // Sleeps until something happens (a time limit here would make
             // Qt poll instead of wait).
             waitingForKeys_ = true;

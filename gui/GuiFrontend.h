@@ -5,6 +5,7 @@
 // their first answer.
 #include <QEventLoop>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +16,6 @@
 namespace zx {
 
 class MainWindow;
-class SurfaceView;
 
 class GuiFrontend : public Frontend {
 public:
@@ -30,8 +30,10 @@ public:
     void letMessagesThrough() override;
     void letRepaintsThrough() override;
     void pause(int ms) override;
-    // While on (FORM0 is being closed), WAIT and INPUT stop waiting at once.
-    void setWaitsInterrupted(bool on);
+    void waitForMessages(int ms) override;
+    void interruptWaits() override;
+    void dispatchSoon() override { dispatchLater_.start(); }
+    void closeMainWindow() override;
     void showMainWindow() override;
     void resetMainWindow() override;
     void imprime(const std::string& text, bool stayOnLine) override { printer_.print(text, stayOnLine); }
@@ -48,11 +50,6 @@ public:
     // Saves a picture of the visible windows (FORM0 first) as PNG.
     bool saveScreenshot(const QString& path);
 
-    // True while window messages are being let through at a point where the
-    // program allows event handlers to run.
-    bool pumping() const { return pumping_ > 0; }
-    // Called after every pass over the window messages (runs queued handlers).
-    std::function<void()> afterMessages;
     // Reads INPUT from an edit box or combo box; false when FORM0 is the source.
     std::function<bool(std::string& out)> readFromInputSource;
     // Whether INPUT now reads a control rather than keys typed into FORM0.
@@ -73,10 +70,15 @@ private:
     Printer printer_;
     std::string typed_;  // characters typed into FORM0 and not taken yet
     bool waitingForKeys_ = false;
-    int pumping_ = 0;
-    bool waitsInterrupted_ = false;
-    QEventLoop* pauseLoop_ = nullptr;  // the loop of the WAIT in progress
+    QEventLoop* waitLoop_ = nullptr;  // the loop of the wait in progress
+    // Runs queued handlers once the window loop has control again. When they
+    // still cannot start (it fired in a dialog's own loop), it is not started
+    // again: that would spin as long as the dialog stays open. Letting
+    // messages through and the end of the run try again.
+    QTimer dispatchLater_;
     void pumpOnce(QEventLoop::ProcessEventsFlags flags, int maxMs);
+    // Runs a local event loop for `ms` milliseconds (ended early by interruptWaits).
+    void waitInLoop(int ms);
 };
 
 // Latin-1 bytes to a Qt string and back.

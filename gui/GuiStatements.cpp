@@ -29,11 +29,7 @@ public:
     void addFunctions(Runtime& rt) override
     {
         registerObjectFunctions(rt);
-        GuiState& state = rt.extension<GuiState>();
-        state.attach(frontend_);
-        rt.onHandlerReturn = [](Runtime& r) { r.extension<GuiState>().handlerReturned(); };
-        rt.onRunEnd = [](Runtime& r) { r.extension<GuiState>().runEnded(); };
-        frontend_.afterMessages = [&state] { state.runQueuedHandlers(); };
+        rt.extension<GuiState>().attach(frontend_);
         connectInputSource(rt, frontend_);
     }
 

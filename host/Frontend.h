@@ -10,6 +10,8 @@
 
 namespace zx {
 
+class Scheduler;
+
 class Frontend {
 public:
     virtual ~Frontend() = default;
@@ -22,12 +24,26 @@ public:
     virtual void letMessagesThrough() = 0;
     // Lets window messages through during a long computation, so that
     // windows repaint and can be closed. Notifications that arrive meanwhile
-    // are recorded and queued, but no handler may run
-    // (Runtime::deferEventHandlers is set for the duration).
+    // are recorded and queued, but no handler may run (the scheduler defers
+    // them for the duration).
     virtual void letRepaintsThrough() {}
     // Waits `ms` milliseconds (WAIT), letting window messages through as
     // letRepaintsThrough does. Closing FORM0 ends the wait early.
     virtual void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+    // Waits until a window message arrives, at most `ms` milliseconds, and
+    // lets the messages through (Scheduler::waitUntil).
+    virtual void waitForMessages(int ms)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        letMessagesThrough();
+    }
+    // A WAIT or a waitForMessages in progress ends now (FORM0 is closing).
+    virtual void interruptWaits() {}
+    // Calls Scheduler::runQueuedHandlers once the window loop has control again.
+    virtual void dispatchSoon() {}
+    // FORM0 has closed and its close handler has run: the main window's close
+    // action (which ends the process) runs.
+    virtual void closeMainWindow() {}
     // Shows FORM0 (the main window).
     virtual void showMainWindow() {}
     // Resets FORM0's geometry, caption and drawing surface before a run.
@@ -53,6 +69,12 @@ public:
                              const std::string& defaultText, std::string& out) = 0;
     // The process must end now (TERMINATE).
     virtual void terminate(int exitCode) = 0;
+
+    // The scheduler of the runtime this front end serves (set by the runtime).
+    void attach(Scheduler& scheduler) { scheduler_ = &scheduler; }
+
+protected:
+    Scheduler* scheduler_ = nullptr;
 };
 
 }  // namespace zx

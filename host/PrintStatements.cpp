@@ -180,7 +180,7 @@ void input(Runtime& rt, LineInfo& line)
         else if (rt.input.mark) rt.frontend.imprime("?", true);
         if (!rt.frontend.readTypedLine(typed, rt.input.visible)) {
             // No more input will come: the run ends quietly.
-            rt.stopRun = true;
+            rt.scheduler().stop();
             return;
         }
     } while (typed.empty() && rt.input.redo && !rt.frontend.inputFromControl());
