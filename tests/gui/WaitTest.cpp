@@ -41,7 +41,9 @@ TEST(Wait, WindowsRepaintDuringWaitAndHandlersRunAfterIt)
     });
     QElapsedTimer clock;
     clock.start();
-    r.run("TIMER 1\nTIMER_INTERVAL 1, 50\nLABEL T\nON_TIMER 1, T\nPRINT \"before\"\nWAIT 1000\nEND\n"
+    // The interval is set just before the WAIT, so that even on a busy
+    // machine the first tick comes once the WAIT has begun.
+    r.run("TIMER 1\nLABEL T\nON_TIMER 1, T\nPRINT \"before\"\nTIMER_INTERVAL 1, 150\nWAIT 1000\nEND\n"
           "T:\nTIMER_OFF 1\nPRINT \"tick\"\nRETURN");
     EXPECT_GE(clock.elapsed(), 1000);
     EXPECT_GT(paints.count, 0);
