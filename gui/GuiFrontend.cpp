@@ -84,19 +84,14 @@ void GuiFrontend::letRepaintsThrough()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void GuiFrontend::waitInLoop(int ms)
+void GuiFrontend::pause(int ms)
 {
     QEventLoop loop;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    QEventLoop* outer = waitLoop_;
-    waitLoop_ = &loop;
+    QEventLoop* outer = pauseLoop_;
+    pauseLoop_ = &loop;
     loop.exec();
-    waitLoop_ = outer;
-}
-
-void GuiFrontend::pause(int ms)
-{
-    waitInLoop(ms);
+    pauseLoop_ = outer;
 }
 
 void GuiFrontend::waitForMessages(int ms)
@@ -110,7 +105,7 @@ void GuiFrontend::waitForMessages(int ms)
 
 void GuiFrontend::interruptWaits()
 {
-    if (waitLoop_) waitLoop_->quit();
+    if (pauseLoop_) pauseLoop_->quit();
 }
 
 void GuiFrontend::closeMainWindow()

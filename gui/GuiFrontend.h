@@ -70,15 +70,13 @@ private:
     Printer printer_;
     std::string typed_;  // characters typed into FORM0 and not taken yet
     bool waitingForKeys_ = false;
-    QEventLoop* waitLoop_ = nullptr;  // the loop of the wait in progress
+    QEventLoop* pauseLoop_ = nullptr;  // the loop of the WAIT in progress
     // Runs queued handlers once the window loop has control again. When they
     // still cannot start (it fired in a dialog's own loop), it is not started
     // again: that would spin as long as the dialog stays open. Letting
     // messages through and the end of the run try again.
     QTimer dispatchLater_;
     void pumpOnce(QEventLoop::ProcessEventsFlags flags, int maxMs);
-    // Runs a local event loop for `ms` milliseconds (ended early by interruptWaits).
-    void waitInLoop(int ms);
 };
 
 // Latin-1 bytes to a Qt string and back.

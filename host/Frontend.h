@@ -37,7 +37,8 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         letMessagesThrough();
     }
-    // A WAIT or a waitForMessages in progress ends now (FORM0 is closing).
+    // A WAIT in progress ends now (FORM0 is closing; a device wait ends at
+    // its next pass, when the scheduler sees the interruption).
     virtual void interruptWaits() {}
     // Calls Scheduler::runQueuedHandlers once the window loop has control again.
     virtual void dispatchSoon() {}

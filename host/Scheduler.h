@@ -79,7 +79,6 @@ public:
         runQueuedHandlers();
         --passing_;
     }
-    bool passingMessages() const { return passing_ > 0; }
 
     // Waits until `done` is true, letting messages through and handlers run
     // meanwhile (the front end waits for messages at most `pollMs` at a time).
