@@ -29,29 +29,26 @@ void Session::acceptProgram(const QByteArray& text)
     // A program that arrives while another one runs (from the editor, a
     // stand-alone program, or an event handler of a program that reached its
     // END) is dropped: an editor never starts two runs.
-    if (rt_.runActive || running_ || rt_.standAlone || rt_.inEventHandler) return;
-    rt_.runActive = true;
+    if (running_ || rt_.standAlone || !rt_.scheduler().requestRun()) return;
     rt_.loadSource(std::string_view(text.constData(), static_cast<size_t>(text.size())));
     rt_.frontend.showMainWindow();
-    rt_.startPending = true;
 }
 
 void Session::runStandAlone()
 {
     rt_.standAlone = true;
-    rt_.startPending = true;
+    rt_.scheduler().requestRun();
     runPending();
 }
 
 void Session::runPending()
 {
     if (running_) return;
-    while (rt_.startPending) {
+    while (rt_.scheduler().takeStart()) {
         running_ = true;
-        rt_.startPending = false;
         rt_.runProgram();
         running_ = false;
-        if (afterRun && !rt_.startPending) afterRun();
+        if (afterRun && !rt_.scheduler().startPending()) afterRun();
     }
 }
 

@@ -126,7 +126,7 @@ void EventRouter::click(int n)
     o->rec.clicked = 1;
     if (o->rec.onClickLine != -1) {
         state_.keys.lastClick = n;
-        state_.queueEvent(o->rec.onClickLine);
+        state_.rt.scheduler().queueHandler(o->rec.onClickLine);
     }
 }
 
@@ -136,14 +136,15 @@ void EventRouter::change(int n)
     if (!o || o->rec.kind == Kind::Container) return;
     if (o->rec.onChangeLine != -1) {
         state_.keys.lastChange = n;
-        state_.queueEvent(o->rec.onChangeLine);
+        state_.rt.scheduler().queueHandler(o->rec.onChangeLine);
     }
 }
 
 void EventRouter::timerTick(int n)
 {
     GuiObject* o = state_.objects.find(n);
-    if (o && o->rec.kind == Kind::Timer && o->rec.onTimerLine != -1) state_.queueTimerEvent(n, o->rec.onTimerLine);
+    if (o && o->rec.kind == Kind::Timer && o->rec.onTimerLine != -1)
+        state_.rt.scheduler().queueHandler(o->rec.onTimerLine, n);
 }
 
 void EventRouter::close(int n)
@@ -153,7 +154,7 @@ void EventRouter::close(int n)
         return;
     }
     GuiObject* o = state_.objects.find(n);
-    if (o && o->rec.onCloseLine != -1) state_.queueEvent(o->rec.onCloseLine);
+    if (o && o->rec.onCloseLine != -1) state_.rt.scheduler().queueHandler(o->rec.onCloseLine);
 }
 
 void EventRouter::key(int n, int code, int special, bool up)
@@ -166,14 +167,14 @@ void EventRouter::key(int n, int code, int special, bool up)
         k.upSpecial = special;
         if (o->rec.onKeyUpLine != -1) {
             k.lastKeyUp = n;
-            state_.queueEvent(o->rec.onKeyUpLine);
+            state_.rt.scheduler().queueHandler(o->rec.onKeyUpLine);
         }
     } else {
         k.downCode = code;
         k.downSpecial = special;
         if (o->rec.onKeyDownLine != -1) {
             k.lastKeyDown = n;
-            state_.queueEvent(o->rec.onKeyDownLine);
+            state_.rt.scheduler().queueHandler(o->rec.onKeyDownLine);
         }
     }
 }

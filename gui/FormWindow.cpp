@@ -114,10 +114,12 @@ bool FormWindow::event(QEvent* e)
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* e)
 {
-    // The bar's height changes as items are added to it.
-    if (watched == menuBar_ && (e->type() == QEvent::ActionAdded || e->type() == QEvent::ActionRemoved ||
-                                e->type() == QEvent::ActionChanged || e->type() == QEvent::LayoutRequest))
-        layoutChildren();
+    // The bar's height changes as items are added to it. A bar being
+    // destroyed (no longer a QMenuBar) loses its items too: it is not compared
+    // with menuBar_, whose cast to QMenuBar would then be invalid.
+    const bool barChange = e->type() == QEvent::ActionAdded || e->type() == QEvent::ActionRemoved ||
+                           e->type() == QEvent::ActionChanged || e->type() == QEvent::LayoutRequest;
+    if (barChange && qobject_cast<QMenuBar*>(watched) && watched == menuBar_) layoutChildren();
     return QWidget::eventFilter(watched, e);
 }
 

@@ -15,24 +15,10 @@
 
 #include "gui/MainWindow.h"
 #include "gui/SurfaceView.h"
+#include "host/Scheduler.h"
 #include "host/Text.h"
 
 namespace zx {
-
-namespace {
-
-void writeUtf8(std::FILE* stream, const std::string& latin1)
-{
-    const bool ascii = std::all_of(latin1.begin(), latin1.end(), [](char c) { return static_cast<signed char>(c) >= 0; });
-    if (ascii) {
-        std::fwrite(latin1.data(), 1, latin1.size(), stream);
-        return;
-    }
-    const std::string utf8 = latin1ToUtf8(latin1);
-    std::fwrite(utf8.data(), 1, utf8.size(), stream);
-}
-
-}  // namespace
 
 std::string toLatin1(const QString& s)
 {
@@ -40,19 +26,22 @@ std::string toLatin1(const QString& s)
     return std::string(b.constData(), static_cast<size_t>(b.size()));
 }
 
-GuiFrontend::GuiFrontend(bool headless) : headless_(headless), main_(std::make_unique<MainWindow>())
+GuiFrontend::GuiFrontend(bool headless)
+    : headless_(headless), main_(std::make_unique<MainWindow>()), printer_(*this, headless)
 {
     main_->onCharacter = [this](char c) { typed_.push_back(c); };
+    dispatchLater_.setSingleShot(true);
+    dispatchLater_.setInterval(0);
+    QObject::connect(&dispatchLater_, &QTimer::timeout, [this] {
+        if (scheduler_) scheduler_->runQueuedHandlers();
+    });
 }
 
 GuiFrontend::~GuiFrontend() = default;
 
 void GuiFrontend::showErrorBox(const std::string& text)
 {
-    if (stdoutLineOpen_) {
-        std::fputc('\n', stdout);
-        stdoutLineOpen_ = false;
-    }
+    printer_.endEchoLine();
     std::fflush(stdout);
     writeUtf8(stderr, text);
     std::fputc('\n', stderr);
@@ -75,11 +64,12 @@ bool GuiFrontend::askYesNo(const std::string& text)
 
 void GuiFrontend::pumpOnce(QEventLoop::ProcessEventsFlags flags, int maxMs)
 {
-    ++pumping_;
-    if (maxMs > 0) QCoreApplication::processEvents(flags, maxMs);
-    else QCoreApplication::processEvents(flags);
-    if (afterMessages) afterMessages();
-    --pumping_;
+    auto pass = [flags, maxMs] {
+        if (maxMs > 0) QCoreApplication::processEvents(flags, maxMs);
+        else QCoreApplication::processEvents(flags);
+    };
+    if (scheduler_) scheduler_->letMessagesThrough(pass);
+    else pass();
 }
 
 void GuiFrontend::letMessagesThrough()
@@ -96,7 +86,6 @@ void GuiFrontend::letRepaintsThrough()
 
 void GuiFrontend::pause(int ms)
 {
-    if (waitsInterrupted_) return;
     QEventLoop loop;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     QEventLoop* outer = pauseLoop_;
@@ -105,10 +94,24 @@ void GuiFrontend::pause(int ms)
     pauseLoop_ = outer;
 }
 
-void GuiFrontend::setWaitsInterrupted(bool on)
+void GuiFrontend::waitForMessages(int ms)
 {
-    waitsInterrupted_ = on;
-    if (on && pauseLoop_) pauseLoop_->quit();
+    // Sleeps until something happens; the timer makes sure that is soon.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(ms);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void GuiFrontend::interruptWaits()
+{
+    if (pauseLoop_) pauseLoop_->quit();
+}
+
+void GuiFrontend::closeMainWindow()
+{
+    if (main_->onClose) main_->onClose();  // ends the process
+    else main_->hide();
 }
 
 void GuiFrontend::showMainWindow()
@@ -119,45 +122,7 @@ void GuiFrontend::showMainWindow()
 void GuiFrontend::resetMainWindow()
 {
     main_->resetForRun();
-    printX_ = printY_ = 0;
-}
-
-void GuiFrontend::imprime(const std::string& text, bool stayOnLine)
-{
-    if (headless_) {
-        writeUtf8(stdout, text);
-        if (!stayOnLine) std::fputc('\n', stdout);
-        stdoutLineOpen_ = stayOnLine;
-    }
-    if (printCapture) {
-        *printCapture += text;
-        if (!stayOnLine) *printCapture += '\n';
-    }
-    if (printToTarget && printToTarget(text, stayOnLine)) return;
-    printOnSurface(*main_->client(), text, stayOnLine);
-}
-
-void GuiFrontend::letMessagesThroughBeforePrint()
-{
-    // Printing in a tight loop: one pass every few milliseconds keeps the
-    // windows and the handlers going without costing more than the printing.
-    if (lastPrintPump_.isValid() && lastPrintPump_.elapsed() < 2) return;
-    lastPrintPump_.start();
-    letMessagesThrough();
-}
-
-void GuiFrontend::printOnSurface(SurfaceView& view, const std::string& text, bool stayOnLine)
-{
-    letMessagesThroughBeforePrint();
-    // A handler run meanwhile may have printed: the position is read after.
-    const int width = view.drawText(fromLatin1(text), static_cast<int>(std::lround(printX_)),
-                                    static_cast<int>(std::lround(printY_)), stayOnLine);
-    if (stayOnLine) {
-        printX_ = farthestPrint(printX_ + width);
-    } else {
-        printX_ = 0;
-        printY_ = farthestPrint(printY_ + 14);
-    }
+    printPosition.reset();
 }
 
 bool GuiFrontend::readTypedLine(std::string& out, bool echo)
@@ -181,7 +146,7 @@ bool GuiFrontend::readTypedLine(std::string& out, bool echo)
     typed_.clear();
     for (;;) {
         while (typed_.empty()) {
-            if (!main_->isVisible() || waitsInterrupted_) return false;
+            if (!main_->isVisible() || (scheduler_ && scheduler_->waitsInterrupted())) return false;
             // Sleeps until something happens (a time limit here would make
             // Qt poll instead of wait).
             waitingForKeys_ = true;
@@ -194,7 +159,7 @@ bool GuiFrontend::readTypedLine(std::string& out, bool echo)
         if (c == '\b') {
             // Backspace takes back the last character of the entry and its echo.
             if (!out.empty()) {
-                if (echo) unprint(out.substr(out.size() - 1));
+                if (echo) printer_.unprint(out.substr(out.size() - 1));
                 out.pop_back();
             }
             continue;
@@ -204,13 +169,6 @@ bool GuiFrontend::readTypedLine(std::string& out, bool echo)
     }
     imprime(std::string(), false);
     return true;
-}
-
-void GuiFrontend::unprint(const std::string& text)
-{
-    if (printCapture && printCapture->ends_with(text)) printCapture->resize(printCapture->size() - text.size());
-    if (unprintFromTarget && unprintFromTarget(text)) return;
-    printX_ = main_->client()->eraseTextBefore(fromLatin1(text), printX_, static_cast<int>(std::lround(printY_)));
 }
 
 void GuiFrontend::messageBox(const std::string& text)

@@ -15,22 +15,14 @@
 
 namespace zx {
 
-GuiState::GuiState(Runtime& runtime) : rt(runtime), router_(std::make_unique<EventRouter>(*this))
-{
-    dispatchLater_.setSingleShot(true);
-    dispatchLater_.setInterval(0);
-    // When handlers still cannot start (the timer fired in a dialog's own
-    // loop), runQueuedHandlers does not start it again: that would spin as long
-    // as the dialog stays open. Letting messages through and the end of the
-    // run try again.
-    QObject::connect(&dispatchLater_, &QTimer::timeout, [this] { runQueuedHandlers(); });
-}
+GuiState::GuiState(Runtime& runtime) : rt(runtime), router_(std::make_unique<EventRouter>(*this)) {}
 
 GuiState::~GuiState() = default;
 
 void GuiState::attach(GuiFrontend& fe)
 {
     frontend = &fe;
+    fe.printer().attach(*this);
     router_->watchForm0();
     keyTracker_ = std::make_unique<KeyTracker>(*this);
     qApp->installEventFilter(keyTracker_.get());
@@ -169,13 +161,7 @@ void GuiState::resetForRun()
     objects.highest = ObjectTable::kStartHighest;
     targets = Targets();
     keys = KeyValues();
-    queue_.clear();
-    handlerBusy_ = false;
-    chainNext_ = false;
-    closing_ = false;
-    dispatchLater_.stop();
     if (frontend) {
-        frontend->setWaitsInterrupted(false);
         MainWindow& main = frontend->mainWindow();
         main.setMenuBar(nullptr);
         router_->watchForm0();
@@ -184,107 +170,15 @@ void GuiState::resetForRun()
 
 // ---- events -----------------------------------------------------------------------
 
-bool GuiState::mayRunHandlerNow() const
-{
-    if (handlerBusy_ || rt.deferEventHandlers) return false;
-    // Idle after END, or at a statement that lets messages through.
-    return rt.current == nullptr || (frontend && frontend->pumping());
-}
-
-void GuiState::queueEvent(int lineIndex)
-{
-    enqueue({lineIndex});
-}
-
-void GuiState::queueTimerEvent(int timer, int lineIndex)
-{
-    const bool waiting = std::any_of(queue_.begin(), queue_.end(), [timer](const Pending& p) { return p.timer == timer; });
-    if (waiting) {
-        runQueuedHandlers();
-        return;
-    }
-    enqueue({lineIndex, timer});
-}
-
-void GuiState::enqueue(Pending pending)
-{
-    if (closing_) return;  // the process is ending: nothing starts any more
-    queue_.push_back(pending);
-    if (mayRunHandlerNow()) {
-        runQueuedHandlers();
-    } else if (!handlerBusy_) {
-        // A running handler starts the next one from its RETURN; otherwise try
-        // once the window loop has control again.
-        dispatchLater_.start();
-    }
-}
-
-void GuiState::runEnded()
-{
-    if (!queue_.empty() && !handlerBusy_) dispatchLater_.start();
-}
-
-void GuiState::runQueuedHandlers()
-{
-    if (queue_.empty() || !mayRunHandlerNow()) return;
-    // One handler after the other, in this loop rather than nested in each
-    // other's RETURN, so that a long chain of queued handlers needs no stack.
-    while (!queue_.empty()) {
-        const int line = queue_.front().line;
-        queue_.pop_front();
-        // While FORM0 closes, its close handler is the only one queued.
-        const bool closeHandler = closing_;
-        if (closeHandler) frontend->setWaitsInterrupted(false);  // its own WAITs wait
-        handlerBusy_ = true;
-        chainNext_ = false;
-        rt.inEventHandler = true;
-        rt.stopRun = false;
-        rt.currentLine = line;
-        rt.current = nullptr;
-        rt.runLoop();
-        handlerBusy_ = false;
-        rt.inEventHandler = false;
-        rt.stopRun = true;
-        if (closeHandler) {
-            endProcess();
-            return;
-        }
-        // FORM0 was closed while this handler ran: its close handler is next.
-        if (closing_) continue;
-        // END, an error or the last line: what is still queued waits for the
-        // next notification.
-        if (!chainNext_) break;
-    }
-}
-
 void GuiState::closeForm0()
 {
     GuiObject* form0 = objects.find(0);
-    if (closing_ || !form0 || form0->rec.onCloseLine == -1) {
-        endProcess();
+    Scheduler& scheduler = rt.scheduler();
+    if (scheduler.closing() || !form0 || form0->rec.onCloseLine == -1) {
+        frontend->closeMainWindow();
         return;
     }
-    closing_ = true;
-    queue_.clear();
-    queue_.push_back({form0->rec.onCloseLine});
-    // Whatever runs ends at its next line, a WAIT or an INPUT at once.
-    rt.stopRun = true;
-    frontend->setWaitsInterrupted(true);
-    // The handler starts once this close request has been delivered (the
-    // toolkit ignores further closes until then) and a handler may run.
-    dispatchLater_.start(0);
-}
-
-void GuiState::endProcess()
-{
-    MainWindow& main = frontend->mainWindow();
-    if (main.onClose) main.onClose();  // ends the process
-    else main.hide();
-}
-
-void GuiState::handlerReturned()
-{
-    chainNext_ = true;
+    scheduler.close(form0->rec.onCloseLine);
 }
 
 }  // namespace zx

@@ -1,11 +1,9 @@
 #pragma once
 // The state of the object subsystem for one runtime: the object table, the
-// targets, the event queue and the recorded key values. Reached from statement
-// handlers with rt.extension<GuiState>().
-#include <QTimer>
-#include <algorithm>
+// targets and the recorded key values. Handlers of notifications are queued on
+// the runtime's scheduler. Reached from statement handlers with
+// rt.extension<GuiState>().
 #include <array>
-#include <deque>
 #include <memory>
 
 #include "gui/ObjectTable.h"
@@ -70,45 +68,16 @@ public:
     std::vector<int> deletionSet(int n);
 
     // ---- events ---------------------------------------------------------------
-    // Appends a handler (the line of its label) to the queue and runs queued
-    // handlers when the runtime may run one now.
-    void queueEvent(int lineIndex);
-    // The same for a tick of timer n: ticks of one timer merge, so nothing is
-    // added while that timer's handler waits in the queue.
-    void queueTimerEvent(int timer, int lineIndex);
-    // Runs queued handlers one after the other while each ends with RETURN.
-    void runQueuedHandlers();
-    // The run has ended: handlers queued meanwhile run once control is back
-    // in the window loop.
-    void runEnded();
-    // Whether a handler may start now: none is running, handlers are not
-    // deferred, and the runtime is idle or letting messages through.
-    bool mayRunHandlerNow() const;
-    // RETURN ended the running handler: the next queued one may start.
-    void handlerReturned();
     // The user closes FORM0: the run in progress ends at its next line, the
     // close handler of FORM0 runs to its end, then the process ends. Without
     // a close handler, or when closing already, the process ends at once.
     void closeForm0();
-    int pendingEvents() const { return static_cast<int>(queue_.size()); }
-    bool handlerBusy() const { return handlerBusy_; }
 
     EventRouter& router() { return *router_; }
 
 private:
-    struct Pending {
-        int line;        // the handler's label line
-        int timer = -1;  // the timer whose tick queued it
-    };
-    void enqueue(Pending pending);
-    std::deque<Pending> queue_;
-    bool handlerBusy_ = false;
-    bool chainNext_ = false;  // the running handler ended with RETURN
-    bool closing_ = false;    // FORM0 closed: only its close handler may still run
-    QTimer dispatchLater_;    // runs handlers queued while none could start
     std::unique_ptr<EventRouter> router_;
     std::unique_ptr<KeyTracker> keyTracker_;
-    void endProcess();
 };
 
 }  // namespace zx

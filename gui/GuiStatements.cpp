@@ -29,12 +29,8 @@ public:
     void addFunctions(Runtime& rt) override
     {
         registerObjectFunctions(rt);
-        GuiState& state = rt.extension<GuiState>();
-        state.attach(frontend_);
-        rt.onHandlerReturn = [](Runtime& r) { r.extension<GuiState>().handlerReturned(); };
-        rt.onRunEnd = [](Runtime& r) { r.extension<GuiState>().runEnded(); };
-        frontend_.afterMessages = [&state] { state.runQueuedHandlers(); };
-        connectPrintTargets(rt, frontend_);
+        rt.extension<GuiState>().attach(frontend_);
+        connectInputSource(rt, frontend_);
     }
 
     bool systemNumber(Runtime& rt, SystemVariable v, double& out) override { return guiNumber(rt, v, out); }

@@ -30,7 +30,7 @@ void registerObjectFunctions(Runtime& rt);
 // The system variables of objects, events and keys.
 bool guiNumber(Runtime& rt, SystemVariable v, double& out);
 bool guiString(Runtime& rt, SystemVariable v, std::string& out);
-// Print targets and the input source, through the front end's hooks.
-void connectPrintTargets(Runtime& rt, GuiFrontend& frontend);
+// INPUT from an edit box or a combo box, through the front end's hooks.
+void connectInputSource(Runtime& rt, GuiFrontend& frontend);
 
 }  // namespace zx

@@ -15,7 +15,7 @@ bool guiNumber(Runtime& rt, SystemVariable v, double& out)
     GuiState& s = guiState(rt);
     switch (v) {
     case SystemVariable::NUMBER_OBJECTS: out = s.objects.count; return true;
-    case SystemVariable::NUMBER_EVENTS: out = s.pendingEvents(); return true;
+    case SystemVariable::NUMBER_EVENTS: out = rt.scheduler().pendingHandlers(); return true;
     case SystemVariable::NUMBER_CLICK: out = s.keys.lastClick; return true;
     case SystemVariable::NUMBER_CHANGE: out = s.keys.lastChange; return true;
     case SystemVariable::NUMBER_KEY_UP: out = s.keys.lastKeyUp; return true;
@@ -54,10 +54,9 @@ bool guiString(Runtime& rt, SystemVariable v, std::string& out)
     GuiState& s = guiState(rt);
     // Keys typed meanwhile reach the buffer; no handler runs inside the
     // expression being evaluated.
-    const bool deferred = rt.deferEventHandlers;
-    rt.deferEventHandlers = true;
+    rt.scheduler().defer();
     s.frontend->letMessagesThrough();
-    rt.deferEventHandlers = deferred;
+    rt.scheduler().undefer();
     const int c = s.frontend->takeTypedCharacter();
     out = c < 0 ? std::string() : std::string(1, static_cast<char>(c));
     return true;

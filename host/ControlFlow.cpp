@@ -29,12 +29,12 @@ template <class Entry>
 void jumpToPartner(Runtime& rt, const std::vector<int>& at, const std::vector<Entry>& entries, int Entry::*partner,
                    int error, int offset = 0)
 {
-    const int e = entryAt(at, rt.currentLine);
+    const int e = entryAt(at, rt.scheduler().line());
     if (e < 0) {
         rt.reportError(error);
         return;
     }
-    rt.currentLine = entries[static_cast<size_t>(e)].*partner + offset;
+    rt.scheduler().jumpTo(entries[static_cast<size_t>(e)].*partner + offset);
 }
 
 // Jumps to the closing line of a block (END_IF, END_WHILE, END_SELECT). A
@@ -44,7 +44,7 @@ template <class Entry>
 void jumpToCloser(Runtime& rt, const std::vector<int>& at, const std::vector<Entry>& entries, int Entry::*closer,
                   int error)
 {
-    const int e = entryAt(at, rt.currentLine);
+    const int e = entryAt(at, rt.scheduler().line());
     if (e >= 0 && entries[static_cast<size_t>(e)].*closer == 0) {
         rt.reportError(error);
         return;
@@ -71,7 +71,7 @@ void gotoStatement(Runtime& rt, LineInfo& line)
         rt.reportError(errors::NotALegalLabel);
         return;
     }
-    rt.currentLine = target;
+    rt.scheduler().jumpTo(target);
 }
 
 void gosubStatement(Runtime& rt, LineInfo& line)
@@ -87,19 +87,17 @@ void gosubStatement(Runtime& rt, LineInfo& line)
         rt.reportError(errors::TooManyGosubs);
         return;
     }
-    rt.gosubStack.push_back(rt.currentLine);
-    rt.currentLine = target;
+    rt.gosubStack.push_back(rt.scheduler().line());
+    rt.scheduler().jumpTo(target);
 }
 
 void returnStatement(Runtime& rt, LineInfo&)
 {
     if (!rt.gosubStack.empty()) {
-        rt.currentLine = rt.gosubStack.back();
+        rt.scheduler().jumpTo(rt.gosubStack.back());
         rt.gosubStack.pop_back();
-    } else if (rt.inEventHandler) {
-        if (rt.onHandlerReturn) rt.onHandlerReturn(rt);
-        rt.stopRun = true;
-        rt.inEventHandler = false;
+    } else if (rt.scheduler().inHandler()) {
+        rt.scheduler().endHandler();
     } else {
         rt.reportError(errors::ReturnWithoutGosub);
     }
@@ -143,9 +141,9 @@ void ifStatement(Runtime& rt, LineInfo& line)
         return;
     }
     if (holds) return;
-    const int e = entryAt(rt.blocks.ifAtLine, rt.currentLine);
+    const int e = entryAt(rt.blocks.ifAtLine, rt.scheduler().line());
     if (e >= 0 && rt.blocks.ifs[static_cast<size_t>(e)].elseLine != 0) {
-        rt.currentLine = rt.blocks.ifs[static_cast<size_t>(e)].elseLine;
+        rt.scheduler().jumpTo(rt.blocks.ifs[static_cast<size_t>(e)].elseLine);
         return;
     }
     jumpToCloser(rt, rt.blocks.ifAtLine, rt.blocks.ifs, &IfEntry::endIfLine, errors::NoEndIfForIf);
@@ -212,7 +210,7 @@ void forStatement(Runtime& rt, LineInfo& line)
     if (!rt.numericArg(line, 0, start, errors::ForStartExpression)) return;
     if (kind == 1) store.setInt(slot, roundToInt32(start));
     else store.setReal(slot, start);
-    int e = entryAt(rt.blocks.forAtLine, rt.currentLine);
+    int e = entryAt(rt.blocks.forAtLine, rt.scheduler().line());
     if (e < 0) {
         rt.reportError(errors::ForStartExpression);
         return;
@@ -237,7 +235,7 @@ void nextStatement(Runtime& rt, LineInfo& line)
         return;
     }
     line.cachedTarget = slot;
-    int e = entryAt(rt.blocks.nextAtLine, rt.currentLine);
+    int e = entryAt(rt.blocks.nextAtLine, rt.scheduler().line());
     if (e < 0) {
         rt.reportError(errors::ForStructureError);
         return;
@@ -260,7 +258,7 @@ void nextStatement(Runtime& rt, LineInfo& line)
         store.setReal(slot, value);
     }
     const bool again = entry.step > 0 ? value <= entry.end : value >= entry.end;
-    if (again) rt.currentLine = entry.forLine;
+    if (again) rt.scheduler().jumpTo(entry.forLine);
 }
 
 // EXIT_FOR, EXIT_WHILE, EXIT_REPEAT: the innermost block of the text around the line.
@@ -269,7 +267,7 @@ void exitBlock(Runtime& rt, const std::vector<Entry>& entries, int Entry::*open,
 {
     const Entry* best = nullptr;
     for (const Entry& e : entries) {
-        if (e.*open < rt.currentLine && rt.currentLine < e.*close
+        if (e.*open < rt.scheduler().line() && rt.scheduler().line() < e.*close
             && (!best || e.*close - e.*open < best->*close - best->*open))
             best = &e;
     }
@@ -277,7 +275,7 @@ void exitBlock(Runtime& rt, const std::vector<Entry>& entries, int Entry::*open,
         rt.reportError(error);
         return;
     }
-    rt.currentLine = best->*close;
+    rt.scheduler().jumpTo(best->*close);
 }
 
 void exitFor(Runtime& rt, LineInfo&) { exitBlock(rt, rt.blocks.fors, &ForEntry::forLine, &ForEntry::nextLine, errors::NoForLoop); }
@@ -333,7 +331,7 @@ void selectStatement(Runtime& rt, LineInfo& line)
     double value;
     if (!rt.numericArg(line, 0, value, errors::NotCorrectArithmeticExpression)) return;
     const int32_t n = roundToInt32(value);
-    int e = entryAt(rt.blocks.selectAtLine, rt.currentLine);
+    int e = entryAt(rt.blocks.selectAtLine, rt.scheduler().line());
     if (e < 0) {
         rt.reportError(errors::SelectStructureError);
         return;
@@ -341,7 +339,7 @@ void selectStatement(Runtime& rt, LineInfo& line)
     const SelectEntry& entry = rt.blocks.selects[static_cast<size_t>(e)];
     for (size_t k = 0; k < entry.caseValues.size(); ++k) {
         if (entry.caseValues[k] == n) {
-            rt.currentLine = entry.caseLines[k];
+            rt.scheduler().jumpTo(entry.caseLines[k]);
             return;
         }
     }
@@ -365,12 +363,12 @@ void stopStatement(Runtime& rt, LineInfo&)
     if (!rt.frontend.askYesNo(question)) rt.reportError(errors::Stop);
 }
 
-void endStatement(Runtime& rt, LineInfo&) { rt.stopRun = true; }
+void endStatement(Runtime& rt, LineInfo&) { rt.scheduler().stop(); }
 
 void terminateStatement(Runtime& rt, LineInfo&)
 {
     if (!rt.standAlone) rt.Send_To_Editor("-2/Close");
-    rt.stopRun = true;
+    rt.scheduler().stop();
     rt.endProcess(rt.hadUntrappedError ? 1 : 0);
 }
 
@@ -402,9 +400,7 @@ void chainStatement(Runtime& rt, LineInfo& line)
     rt.loadSource(text);
     rt.frontend.showMainWindow();
     rt.standAlone = true;
-    rt.lastLine = 0;
-    rt.currentLine = 9999999;
-    rt.startPending = true;
+    rt.scheduler().chain();
 }
 
 }  // namespace

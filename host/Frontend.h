@@ -6,7 +6,11 @@
 #include <string>
 #include <thread>
 
+#include "host/PrintPosition.h"
+
 namespace zx {
+
+class Scheduler;
 
 class Frontend {
 public:
@@ -20,12 +24,27 @@ public:
     virtual void letMessagesThrough() = 0;
     // Lets window messages through during a long computation, so that
     // windows repaint and can be closed. Notifications that arrive meanwhile
-    // are recorded and queued, but no handler may run
-    // (Runtime::deferEventHandlers is set for the duration).
+    // are recorded and queued, but no handler may run (the scheduler defers
+    // them for the duration).
     virtual void letRepaintsThrough() {}
     // Waits `ms` milliseconds (WAIT), letting window messages through as
     // letRepaintsThrough does. Closing FORM0 ends the wait early.
     virtual void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+    // Waits until a window message arrives, at most `ms` milliseconds, and
+    // lets the messages through (Scheduler::waitUntil).
+    virtual void waitForMessages(int ms)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        letMessagesThrough();
+    }
+    // A WAIT in progress ends now (FORM0 is closing; a device wait ends at
+    // its next pass, when the scheduler sees the interruption).
+    virtual void interruptWaits() {}
+    // Calls Scheduler::runQueuedHandlers once the window loop has control again.
+    virtual void dispatchSoon() {}
+    // FORM0 has closed and its close handler has run: the main window's close
+    // action (which ends the process) runs.
+    virtual void closeMainWindow() {}
     // Shows FORM0 (the main window).
     virtual void showMainWindow() {}
     // Resets FORM0's geometry, caption and drawing surface before a run.
@@ -33,10 +52,8 @@ public:
     // Prints one text on the print target; `stayOnLine` keeps the position on
     // the same line for the next print.
     virtual void imprime(const std::string& text, bool stayOnLine) = 0;
-    // The print position on the print target, in pixels.
-    virtual void setPrintPosition(double x, double y) = 0;
-    virtual double printX() const = 0;
-    virtual double printY() const = 0;
+    // Where the next print on a drawing surface starts.
+    PrintPosition printPosition;
     // Reads one line typed by the user into FORM0 (echoed when `echo`).
     // False when no more input can come (standard input ended): the run stops.
     virtual bool readTypedLine(std::string& out, bool echo) = 0;
@@ -53,6 +70,12 @@ public:
                              const std::string& defaultText, std::string& out) = 0;
     // The process must end now (TERMINATE).
     virtual void terminate(int exitCode) = 0;
+
+    // The scheduler of the runtime this front end serves (set by the runtime).
+    void attach(Scheduler& scheduler) { scheduler_ = &scheduler; }
+
+protected:
+    Scheduler* scheduler_ = nullptr;
 };
 
 }  // namespace zx

@@ -100,21 +100,21 @@ void printLocate(Runtime& rt, LineInfo& line)
         rt.reportError(errors::NotCorrectArithmeticExpression);
         return;
     }
-    rt.frontend.setPrintPosition(x, y);
+    rt.frontend.printPosition.moveTo(x, y);
 }
 
 void printXLocate(Runtime& rt, LineInfo& line)
 {
     double x;
     if (!rt.numericArg(line, 0, x, errors::NotCorrectArithmeticExpression)) return;
-    rt.frontend.setPrintPosition(x, rt.frontend.printY());
+    rt.frontend.printPosition.moveTo(x, rt.frontend.printPosition.y());
 }
 
 void printYLocate(Runtime& rt, LineInfo& line)
 {
     double y;
     if (!rt.numericArg(line, 0, y, errors::NotCorrectArithmeticExpression)) return;
-    rt.frontend.setPrintPosition(rt.frontend.printX(), y);
+    rt.frontend.printPosition.moveTo(rt.frontend.printPosition.x(), y);
 }
 
 // ---- INPUT --------------------------------------------------------------------
@@ -180,7 +180,7 @@ void input(Runtime& rt, LineInfo& line)
         else if (rt.input.mark) rt.frontend.imprime("?", true);
         if (!rt.frontend.readTypedLine(typed, rt.input.visible)) {
             // No more input will come: the run ends quietly.
-            rt.stopRun = true;
+            rt.scheduler().stop();
             return;
         }
     } while (typed.empty() && rt.input.redo && !rt.frontend.inputFromControl());

@@ -19,6 +19,7 @@ Runtime::Runtime(Frontend& fe)
       evaluator_(std::make_unique<Evaluator>(*store_, *this))
 {
     store_->attachHost(this);
+    frontend.attach(scheduler_);
     registerHostFunctions(*this);
 }
 
@@ -124,7 +125,7 @@ void Runtime::buildProgramLines()
 void Runtime::Init_Analyseur_De_Ligne()
 {
     for (auto& module : modules_) module->resetForRun(*this);
-    currentLine = 0;
+    scheduler_.startRun();
     lineCache_.clear();
     programLineInfo_.assign(programLines.size(), nullptr);
     current = nullptr;
@@ -132,9 +133,7 @@ void Runtime::Init_Analyseur_De_Ligne()
     evaluator_->resetForRun();
     labels.clear();
     gosubStack.clear();
-    inEventHandler = false;
     frontend.resetMainWindow();
-    stopRun = false;
     runAgain = false;
     errors.resetForRun();
     input = InputOptions();
@@ -163,13 +162,12 @@ void Runtime::runProgram()
     } else {
         lastLine = static_cast<int>(programLines.size()) - 1;
         if (lastLine >= 0) {
-            currentLine = 0;
+            scheduler_.jumpTo(0);
             current = nullptr;
             runLoop();
         }
     }
-    runActive = false;
-    if (onRunEnd) onRunEnd(*this);
+    scheduler_.endRun();
 }
 
 LineInfo* Runtime::lineInfoFor(std::string_view text)
@@ -187,29 +185,31 @@ LineInfo* Runtime::lineInfoFor(std::string_view text)
 
 void Runtime::runLoop()
 {
+    Scheduler& s = scheduler_;
     for (;;) {
-        if (currentLine > lastLine || currentLine < 0) break;
+        const int at = s.line();
+        if (at > lastLine || at < 0) break;
         if (!current) {
-            LineInfo*& slot = programLineInfo_[static_cast<size_t>(currentLine)];
-            if (!slot) slot = lineInfoFor(programLines[static_cast<size_t>(currentLine)]);
+            LineInfo*& slot = programLineInfo_[static_cast<size_t>(at)];
+            if (!slot) slot = lineInfoFor(programLines[static_cast<size_t>(at)]);
             current = slot;
         }
         if (current->kind != LineKind::Empty) {
             runAgain = false;
             if (trace.isOn()) trace.writeLine(currentSourceLine());
             Analyse_Ligne_Du_Source();
-            if (stopRun) break;
+            if (s.stopped()) break;
             if (runAgain) {
                 Analyse_Ligne_Du_Source();
-                if (stopRun) break;
+                if (s.stopped()) break;
             }
         }
-        ++currentLine;
+        s.nextLine();
         current = nullptr;
         if (++linesSinceClockCheck_ >= 4096) {
             keepWindowsAlive();
             // FORM0 may have been closed meanwhile.
-            if (stopRun) break;
+            if (s.stopped()) break;
         }
     }
     current = nullptr;
@@ -221,8 +221,9 @@ void Runtime::runLoop()
 
 int Runtime::currentSourceLine() const
 {
-    if (currentLine < 0 || static_cast<size_t>(currentLine) >= lineNumbers.size()) return 0;
-    return lineNumbers[static_cast<size_t>(currentLine)];
+    const int at = scheduler_.line();
+    if (at < 0 || static_cast<size_t>(at) >= lineNumbers.size()) return 0;
+    return lineNumbers[static_cast<size_t>(at)];
 }
 
 void Runtime::letMessagesThrough()
@@ -245,17 +246,17 @@ void Runtime::keepWindowsAlive()
         std::chrono::steady_clock::now().time_since_epoch()).count();
     if (now - lastRepaintNs_ < 50'000'000) return;
     lastRepaintNs_ = now;
-    deferEventHandlers = true;
+    scheduler_.defer();
     frontend.letRepaintsThrough();
-    deferEventHandlers = false;
+    scheduler_.undefer();
 }
 
 void Runtime::pause(int ms)
 {
-    const bool deferred = deferEventHandlers;
-    deferEventHandlers = true;
+    if (scheduler_.waitsInterrupted()) return;
+    scheduler_.defer();
     frontend.pause(ms);
-    deferEventHandlers = deferred;
+    scheduler_.undefer();
 }
 
 void Runtime::letAllMessagesThrough()
@@ -382,7 +383,7 @@ bool Runtime::reportError(int n, std::string_view extra)
     if (errors.errorTrapOn) {
         errors.errorNumber = n;
         errors.errorLineText = std::to_string(line);
-        currentLine = errors.errorHandlerLine;
+        scheduler_.jumpTo(errors.errorHandlerLine);
         runAgain = false;
         return false;
     }
@@ -391,7 +392,7 @@ bool Runtime::reportError(int n, std::string_view extra)
         trace.close();
     }
     showOrSendError("(" + std::to_string(n) + ") " + errors.errorMessage, line);
-    stopRun = true;
+    scheduler_.stop();
     hadUntrappedError = true;
     return true;
 }
@@ -403,11 +404,11 @@ bool Runtime::reportStructureError(int n)
     if (errors.errorTrapOn) {
         errors.errorNumber = n;
         errors.errorLineText = "-1";
-        currentLine = errors.errorHandlerLine;
+        scheduler_.jumpTo(errors.errorHandlerLine);
         return false;
     }
     showOrSendError("(" + std::to_string(n) + ") " + errors.errorMessage, -1);
-    stopRun = true;
+    scheduler_.stop();
     hadUntrappedError = true;
     return true;
 }

@@ -17,6 +17,7 @@
 #include "host/Labels.h"
 #include "host/LineInfo.h"
 #include "host/Module.h"
+#include "host/Scheduler.h"
 #include "host/Statements.h"
 #include "host/Trace.h"
 #include "values/ErrorNumbers.h"
@@ -48,15 +49,17 @@ public:
     std::vector<std::string> programLines; // one statement per entry
     std::vector<int> lineNumbers;          // 1-based source line of each program line
     bool standAlone = false;
-    bool runActive = false;
-    bool startPending = false;
 
     // Replaces the source lines by `text` (CR LF, LF or CR separate lines; a
     // NUL ends the text). UTF-8 text becomes Latin-1.
     void loadSource(std::string_view text);
 
     // ---- run driver -------------------------------------------------------
+    // Who runs and when: the current line, runs, handlers, stop requests.
+    Scheduler& scheduler() { return scheduler_; }
+    const Scheduler& scheduler() const { return scheduler_; }
     void runProgram();
+    // Runs program lines from the scheduler's line until it stops or the last line.
     void runLoop();
     // Reset of all run-time state before a run; each module resets its own.
     void Init_Analyseur_De_Ligne();
@@ -65,12 +68,9 @@ public:
     // front end exits.
     void endProcess(int exitCode);
 
-    int currentLine = 0;
     int lastLine = -1;
     LineInfo* current = nullptr;  // the statement being executed (currentText)
     bool runAgain = false;
-    bool stopRun = false;
-    bool inEventHandler = false;
 
     // Lets window messages through: at most one pass every few milliseconds,
     // so that loops which let messages through on every turn stay fast.
@@ -82,13 +82,6 @@ public:
     void letAllMessagesThrough();
     // Waits `ms` milliseconds (WAIT): windows repaint meanwhile, handlers wait.
     void pause(int ms);
-    // Set while messages are let through where no handler may run (long
-    // computations, WAIT): event notifications are then queued, not run.
-    bool deferEventHandlers = false;
-    // Called when RETURN ends an event handler (the event layer starts the next one).
-    std::function<void(Runtime&)> onHandlerReturn;
-    // Called when a run has ended (the event layer runs what was queued meanwhile).
-    std::function<void(Runtime&)> onRunEnd;
 
     // Executes `current` (recognition is cached per distinct text).
     void Analyse_Ligne_Du_Source();
@@ -183,6 +176,7 @@ private:
     void splitAndAppend(std::string text, int sourceLine);
     void prepareLine(LineInfo& info);
 
+    Scheduler scheduler_{*this};
     StatementTable statements_;
     std::vector<std::unique_ptr<Module>> modules_;
     std::unique_ptr<VariableStore> store_;

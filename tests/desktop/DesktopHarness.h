@@ -42,7 +42,7 @@ public:
     DesktopRun()
     {
         installModules(rt, &frontend);
-        frontend.printCapture = &printed;
+        frontend.printer().capture = &printed;
         rt.sendToEditor = [this](const std::string& text) {
             if (!text.empty() && text[0] != '-') errors.push_back(text);
         };

@@ -74,12 +74,12 @@ TEST(Events, DeferredHandlersRunLaterInArrivalOrder)
 {
     GuiRun r;
     r.run("BUTTON 1\nBUTTON 2\nLABEL A\nLABEL B\nON_CLICK 1,A\nON_CLICK 2,B\nEND\nA:\nPRINT \"a\"\nRETURN\nB:\nPRINT \"b\"\nRETURN");
-    r.rt.deferEventHandlers = true;  // as while repaints are let through
+    r.rt.scheduler().defer();  // as while repaints are let through
     QTest::mouseClick(r.widget(2), Qt::LeftButton);
     QTest::mouseClick(r.widget(1), Qt::LeftButton);
     EXPECT_EQ(r.printed, "");
     EXPECT_EQ(r.number("NUMBER_EVENTS"), 2);
-    r.rt.deferEventHandlers = false;
+    r.rt.scheduler().undefer();
     r.settle();
     EXPECT_EQ(r.printed, "b\na\n");
 }
@@ -88,10 +88,10 @@ TEST(Events, AThousandQueuedHandlersRunOneAfterTheOther)
 {
     GuiRun r;
     r.run("DIM N\nBUTTON 1\nLABEL H\nON_CLICK 1,H\nEND\nH:\nN=N+1\nRETURN");
-    r.rt.deferEventHandlers = true;
+    r.rt.scheduler().defer();
     for (int i = 0; i < 1000; ++i) r.state().router().click(1);
-    r.rt.deferEventHandlers = false;
-    r.state().runQueuedHandlers();
+    r.rt.scheduler().undefer();
+    r.rt.scheduler().runQueuedHandlers();
     EXPECT_EQ(r.number("N"), 1000);
     EXPECT_EQ(r.number("NUMBER_EVENTS"), 0);
 }
@@ -103,8 +103,8 @@ TEST(Events, TicksOfATimerMergeWhileItsHandlerWaits)
           "T:\nN=N+1\nPRINT \"tick\"\nRETURN\nC:\nPRINT \"click\"\nRETURN");
     // Dozens of ticks while no handler may start: one entry, and the click
     // that came after it stays after it.
-    r.rt.deferEventHandlers = true;
-    for (int i = 0; i < 300 && r.state().pendingEvents() == 0; ++i) r.settle(10);  // a busy machine ticks late
+    r.rt.scheduler().defer();
+    for (int i = 0; i < 300 && r.rt.scheduler().pendingHandlers() == 0; ++i) r.settle(10);  // a busy machine ticks late
     r.settle(40);
     r.state().router().click(2);
     r.settle(40);
@@ -112,16 +112,16 @@ TEST(Events, TicksOfATimerMergeWhileItsHandlerWaits)
     auto* timer = qobject_cast<QTimer*>(r.state().objects.find(1)->element.data());
     ASSERT_NE(timer, nullptr);
     timer->stop();
-    r.rt.deferEventHandlers = false;
-    r.state().runQueuedHandlers();
+    r.rt.scheduler().undefer();
+    r.rt.scheduler().runQueuedHandlers();
     EXPECT_EQ(r.printed, "tick\nclick\n");
     // Once its handler has started, the timer's next tick queues it again.
-    r.rt.deferEventHandlers = true;
+    r.rt.scheduler().defer();
     r.state().router().timerTick(1);
     r.state().router().timerTick(1);
     EXPECT_EQ(r.number("NUMBER_EVENTS"), 1);
-    r.rt.deferEventHandlers = false;
-    r.state().runQueuedHandlers();
+    r.rt.scheduler().undefer();
+    r.rt.scheduler().runQueuedHandlers();
     EXPECT_EQ(r.number("N"), 2);
 }
 
@@ -153,11 +153,11 @@ TEST(Events, EndInAHandlerLeavesTheRestQueued)
 {
     GuiRun r;
     r.run("BUTTON 1\nLABEL H\nON_CLICK 1,H\nEND\nH:\nPRINT \"h\"\nEND");
-    r.rt.deferEventHandlers = true;
+    r.rt.scheduler().defer();
     r.state().router().click(1);
     r.state().router().click(1);
-    r.rt.deferEventHandlers = false;
-    r.state().runQueuedHandlers();
+    r.rt.scheduler().undefer();
+    r.rt.scheduler().runQueuedHandlers();
     EXPECT_EQ(r.printed, "h\n");
     EXPECT_EQ(r.number("NUMBER_EVENTS"), 1);
 }

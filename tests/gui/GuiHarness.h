@@ -28,7 +28,7 @@ public:
     GuiRun()
     {
         installModules(rt, &frontend);
-        frontend.printCapture = &printed;
+        frontend.printer().capture = &printed;
         rt.sendToEditor = [this](const std::string& text) {
             if (!text.empty() && text[0] != '-') errors.push_back(text);
         };
@@ -78,7 +78,7 @@ struct TypedRun {
     TypedRun()
     {
         installModules(rt, &frontend);
-        frontend.printCapture = &printed;
+        frontend.printer().capture = &printed;
         rt.sendToEditor = [this](const std::string& t) { errors.push_back(t); };
     }
     // Types `keys` (then Enter) into FORM0 once the program waits for them.

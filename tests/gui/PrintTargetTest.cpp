@@ -36,18 +36,18 @@ TEST(PrintTargets, SurfacesAndThePrintPosition)
     auto* view = qobject_cast<SurfaceView*>(r.widget(1));
     ASSERT_NE(view, nullptr);
     // A new target starts at its top left; a line moves 14 pixels down.
-    EXPECT_GT(r.frontend.printX(), 0);
-    EXPECT_EQ(r.frontend.printY(), 14);
+    EXPECT_GT(r.frontend.printPosition.x(), 0);
+    EXPECT_EQ(r.frontend.printPosition.y(), 14);
     bool dark = false;
     const QImage& image = view->surface().image();
     for (int y = 0; y < 14; ++y)
         for (int x = 0; x < 40; ++x) dark = dark || qGray(image.pixel(x, y)) < 128;
     EXPECT_TRUE(dark);
     r.run("PRINT_LOCATE 30,40\nFORM 2\nPRINT_TARGET_IS 2\nPRINT_TARGET_IS 0");
-    EXPECT_EQ(r.frontend.printX(), 0);  // FORM 2 started at (0, 0)...
+    EXPECT_EQ(r.frontend.printPosition.x(), 0);  // FORM 2 started at (0, 0)...
     r.run("PRINT_LOCATE 30,40\nPRINT_TARGET_IS 0");
-    EXPECT_EQ(r.frontend.printX(), 30);  // ...FORM0 keeps its position
-    EXPECT_EQ(r.frontend.printY(), 40);
+    EXPECT_EQ(r.frontend.printPosition.x(), 30);  // ...FORM0 keeps its position
+    EXPECT_EQ(r.frontend.printPosition.y(), 40);
 }
 
 TEST(PrintTargets, TargetKindsAndInputSources)

@@ -49,7 +49,7 @@ TEST(Surfaces, FormatGrowthAndSavedFiles)
     EXPECT_EQ(far.height(), 4096);
     EXPECT_LE(far.width(), 4096);
     EXPECT_TRUE(hasText(far, QRect(0, 4090, 20, 6)));
-    EXPECT_EQ(r.frontend.printX(), 5000 + QFontMetrics(r.state().surfaceOf(0)->surface().font).horizontalAdvance("z"));
+    EXPECT_EQ(r.frontend.printPosition.x(), 5000 + QFontMetrics(r.state().surfaceOf(0)->surface().font).horizontalAdvance("z"));
 }
 
 // Records the paint events of a widget.

@@ -20,7 +20,6 @@ public:
     std::deque<std::string> typedLines;
     bool answerYes = true;
     int pumps = 0;
-    double x = 0, y = 0;
 
     void showErrorBox(const std::string& text) override { errors.push_back(text); }
     bool askYesNo(const std::string& text) override { questions.push_back(text); return answerYes; }
@@ -30,9 +29,6 @@ public:
         printed += text;
         if (!stayOnLine) printed += "\n";
     }
-    void setPrintPosition(double px, double py) override { x = px; y = py; }
-    double printX() const override { return x; }
-    double printY() const override { return y; }
     bool readTypedLine(std::string& out, bool echo) override
     {
         if (typedLines.empty()) return false;

@@ -1,0 +1,109 @@
+#include "gui/print/Printer.h"
+
+#include <QLineEdit>
+#include <algorithm>
+#include <cmath>
+
+#include "gui/GuiFrontend.h"
+#include "gui/GuiState.h"
+#include "gui/ListAccess.h"
+#include "gui/MainWindow.h"
+#include "gui/SurfaceView.h"
+#include "host/Text.h"
+
+namespace zx {
+
+void writeUtf8(std::FILE* stream, const std::string& latin1)
+{
+    const bool ascii = std::all_of(latin1.begin(), latin1.end(), [](char c) { return static_cast<signed char>(c) >= 0; });
+    if (ascii) {
+        std::fwrite(latin1.data(), 1, latin1.size(), stream);
+        return;
+    }
+    const std::string utf8 = latin1ToUtf8(latin1);
+    std::fwrite(utf8.data(), 1, utf8.size(), stream);
+}
+
+GuiObject* Printer::targetObject()
+{
+    if (!state_ || state_->targets.print == 0) return nullptr;
+    return state_->objects.find(state_->targets.print);
+}
+
+void Printer::print(const std::string& text, bool stayOnLine)
+{
+    if (echo_) {
+        writeUtf8(stdout, text);
+        if (!stayOnLine) std::fputc('\n', stdout);
+        echoLineOpen_ = stayOnLine;
+    }
+    if (capture) {
+        *capture += text;
+        if (!stayOnLine) *capture += '\n';
+    }
+    GuiObject* o = targetObject();
+    if (!o) {
+        printOnSurface(*frontend_.mainWindow().client(), text, stayOnLine);
+        return;
+    }
+    switch (o->rec.kind) {
+    case Kind::Form:
+    case Kind::Picture:
+        if (SurfaceView* view = state_->surfaceOf(state_->targets.print)) printOnSurface(*view, text, stayOnLine);
+        break;
+    case Kind::Edit:
+        static_cast<QLineEdit*>(o->widget.data())->setText(fromLatin1(text));
+        break;
+    case Kind::Memo:
+    case Kind::Combo:
+    case Kind::List:
+        addListItem(*o, fromLatin1(text));
+        break;
+    default:
+        break;  // a 3D scene prints through its own layer
+    }
+}
+
+void Printer::unprint(const std::string& text)
+{
+    if (capture && capture->ends_with(text)) capture->resize(capture->size() - text.size());
+    SurfaceView* view = nullptr;
+    if (GuiObject* o = targetObject()) {
+        const bool surface = o->rec.kind == Kind::Form || o->rec.kind == Kind::Picture;
+        if (surface) view = state_->surfaceOf(state_->targets.print);
+        // Text targets got the text as an item or a whole text of its own: it stays.
+    } else {
+        view = frontend_.mainWindow().client();
+    }
+    if (!view) return;
+    PrintPosition& at = frontend_.printPosition;
+    at.moveTo(view->eraseTextBefore(fromLatin1(text), at.x(), static_cast<int>(std::lround(at.y()))), at.y());
+}
+
+void Printer::endEchoLine()
+{
+    if (!echoLineOpen_) return;
+    std::fputc('\n', stdout);
+    echoLineOpen_ = false;
+}
+
+void Printer::letMessagesThroughBeforePrint()
+{
+    // Printing in a tight loop: one pass every few milliseconds keeps the
+    // windows and the handlers going without costing more than the printing.
+    if (lastPrintPump_.isValid() && lastPrintPump_.elapsed() < 2) return;
+    lastPrintPump_.start();
+    frontend_.letMessagesThrough();
+}
+
+void Printer::printOnSurface(SurfaceView& view, const std::string& text, bool stayOnLine)
+{
+    letMessagesThroughBeforePrint();
+    // A handler run meanwhile may have printed: the position is read after.
+    PrintPosition& at = frontend_.printPosition;
+    const int width = view.drawText(fromLatin1(text), static_cast<int>(std::lround(at.x())),
+                                    static_cast<int>(std::lround(at.y())), stayOnLine);
+    at.advance(width, stayOnLine);
+}
+
+}  // namespace zx

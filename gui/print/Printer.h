@@ -1,0 +1,53 @@
+#pragma once
+// Where printed text goes: FORM0's drawing surface, or the print target that
+// PRINT_TARGET_IS chose (the surface of a form or picture, an edit box, a
+// memo, a combo box or a list). Surfaces print at the print position and move
+// it. In headless runs every printed text is echoed on standard output too.
+#include <QElapsedTimer>
+#include <cstdio>
+#include <string>
+
+namespace zx {
+
+class GuiFrontend;
+class GuiState;
+struct GuiObject;
+class SurfaceView;
+
+class Printer {
+public:
+    Printer(GuiFrontend& frontend, bool echo) : frontend_(frontend), echo_(echo) {}
+
+    // Print targets come from the object state of the runtime; before this
+    // everything prints on FORM0.
+    void attach(GuiState& state) { state_ = &state; }
+
+    // Prints `text`; `stayOnLine` keeps the position on the same line.
+    void print(const std::string& text, bool stayOnLine);
+    // Takes back `text`, the last thing printed on the current line (the echo
+    // of a typed character that Backspace removes).
+    void unprint(const std::string& text);
+    // Ends the echoed line on standard output, so that what is written next
+    // (an error on standard error) starts on a line of its own.
+    void endEchoLine();
+
+    // Tests: every printed text is also appended here, lines ended by "\n".
+    std::string* capture = nullptr;
+
+private:
+    // The print target when it is not FORM0.
+    GuiObject* targetObject();
+    void printOnSurface(SurfaceView& view, const std::string& text, bool stayOnLine);
+    void letMessagesThroughBeforePrint();
+
+    GuiFrontend& frontend_;
+    GuiState* state_ = nullptr;
+    bool echo_;
+    bool echoLineOpen_ = false;
+    QElapsedTimer lastPrintPump_;
+};
+
+// Latin-1 text to standard output or standard error, as UTF-8.
+void writeUtf8(std::FILE* stream, const std::string& latin1);
+
+}  // namespace zx
