@@ -59,22 +59,15 @@ void registerSceneStatements(StatementTable& t)
 
 void connectScenePrinting(Runtime& rt, GuiFrontend& frontend)
 {
-    // Printing on the other targets stays with the object family; a scene
-    // shows the text over its picture, at the print position, and the next
-    // line starts 14 pixels lower.
-    auto others = frontend.printToTarget;
-    frontend.printToTarget = [&rt, others](const std::string& text, bool stayOnLine) {
-        GuiState& s = guiState(rt);
-        const int n = s.targets.print;
-        Scene3DState::Scene* scene = n != 0 && s.targets.printKind == Kind::Scene3D ? scene3DState(rt).scene(n) : nullptr;
-        Frontend& fe = rt.frontend;
-        const int x = static_cast<int>(std::lround(fe.printX())), y = static_cast<int>(std::lround(fe.printY()));
+    // A scene shows printed text over its picture, at the print position.
+    frontend.printer().addKindPrinter(Kind::Scene3D, [&rt](int number, const std::string& text, bool stayOnLine) {
+        Scene3DState::Scene* scene = scene3DState(rt).scene(number);
+        PrintPosition& at = rt.frontend.printPosition;
+        const int x = static_cast<int>(std::lround(at.x())), y = static_cast<int>(std::lround(at.y()));
         const QString q = fromLatin1(text);
-        if (!scene || !printOnScene(scene->view, {q, x, y})) return others ? others(text, stayOnLine) : false;
-        if (stayOnLine) fe.setPrintPosition(x + QFontMetrics(SceneOverlay::font()).horizontalAdvance(q), y);
-        else fe.setPrintPosition(0, y + 14);
-        return true;
-    };
+        if (!scene || !printOnScene(scene->view, {q, x, y})) return;
+        at.advance(QFontMetrics(SceneOverlay::font()).horizontalAdvance(q), stayOnLine);
+    });
 }
 
 }  // namespace zx

@@ -163,7 +163,7 @@ void clear(Runtime& rt, LineInfo&)
     const bool picture = s.targets.draw2D != 0 && s.objects.find(s.targets.draw2D)->rec.kind == Kind::Picture;
     view->surface().image().fill(picture ? QColor(Qt::white) : view->background());
     view->refresh();
-    rt.frontend.setPrintPosition(0, 0);
+    rt.frontend.printPosition.reset();
 }
 
 // The IMAGE object of slot 0: 29 when the number does not evaluate, then 47, 51, 50.

@@ -60,7 +60,9 @@ void Printer::print(const std::string& text, bool stayOnLine)
         addListItem(*o, fromLatin1(text));
         break;
     default:
-        break;  // a 3D scene prints through its own layer
+        if (auto found = kindPrinters_.find(o->rec.kind); found != kindPrinters_.end())
+            found->second(state_->targets.print, text, stayOnLine);
+        break;
     }
 }
 

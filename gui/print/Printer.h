@@ -5,7 +5,11 @@
 // it. In headless runs every printed text is echoed on standard output too.
 #include <QElapsedTimer>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <string>
+
+#include "gui/ObjectKinds.h"
 
 namespace zx {
 
@@ -31,6 +35,12 @@ public:
     // (an error on standard error) starts on a line of its own.
     void endEchoLine();
 
+    // Printing on a kind of target that another module draws (a 3D scene):
+    // the handler prints object `objectNumber` at the print position and moves
+    // the position.
+    using KindPrinter = std::function<void(int objectNumber, const std::string& text, bool stayOnLine)>;
+    void addKindPrinter(Kind kind, KindPrinter printer) { kindPrinters_[kind] = std::move(printer); }
+
     // Tests: every printed text is also appended here, lines ended by "\n".
     std::string* capture = nullptr;
 
@@ -45,6 +55,7 @@ private:
     bool echo_;
     bool echoLineOpen_ = false;
     QElapsedTimer lastPrintPump_;
+    std::map<Kind, KindPrinter> kindPrinters_;
 };
 
 // Latin-1 text to standard output or standard error, as UTF-8.
