@@ -29,7 +29,7 @@ TEST(KeywordFamilies, EachFamilyIsWholeOrAbsent)
         {Family::Print, true},     {Family::Objects, true},    {Family::Events, true},
         {Family::Files, true},     {Family::Draw2D, true},     {Family::Sprites, true},
         {Family::Scene3D, false},  {Family::Sound, false},     {Family::Midi, false},
-        {Family::Port, false},     {Family::Clipboard, false}, {Family::Library, false},
+        {Family::Port, false},     {Family::Clipboard, true},  {Family::Library, true},
         {Family::Launch, false},   {Family::Spreadsheet, false},
     };
     ASSERT_EQ(families.size(), built.size());
