@@ -133,11 +133,11 @@ public:
     void addFunctions(Runtime& rt) override
     {
         static constexpr std::string_view kSignatures[] = {"T", "TN", "TNN", "TNNN", "TNNNN", "TNNNNN", "TNNNNNN"};
+        LoadedLibrary& library = rt.extension<LoadedLibrary>();
         for (int k = 0; k <= kMostArguments; ++k) {
             const std::string name = "DLL_CALL" + std::to_string(k);
-            rt.evaluator().defineFunction(name, kSignatures[k], false, [&rt](FunctionCall& call) {
-                return callLibrary(rt.extension<LoadedLibrary>(), call);
-            });
+            rt.evaluator().defineFunction(name, kSignatures[k], false,
+                                          [&library](FunctionCall& call) { return callLibrary(library, call); });
         }
     }
     void resetForRun(Runtime& rt) override { rt.extension<LoadedLibrary>().unload(); }
