@@ -12,6 +12,7 @@
 #include "host/errors/ErrorModule.h"
 #include "io/FileStatements.h"
 #include "io/outside/UserLibrary.h"
+#include "scene3d/Scene3DStatements.h"
 
 namespace zx {
 
@@ -27,6 +28,7 @@ void installModules(Runtime& rt, GuiFrontend* gui)
     rt.install(makeObjectModule(*gui));
     rt.install(makeDraw2DModule());
     rt.install(makeSpriteModule());
+    rt.install(makeScene3DModule(*gui));
     rt.install(makeClipboardModule());
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/Bundle.h"
 #include "app/CommandLine.h"
+#include "app/LibraryChatter.h"
 #include "app/ModuleList.h"
 #include "app/Session.h"
 #include "gui/GuiFrontend.h"
@@ -18,6 +19,7 @@
 #include "host/Runtime.h"
 #include "host/StopSignals.h"
 #include "io/FileSystemQueries.h"
+#include "scene3d/Scene3DStatements.h"
 
 namespace {
 
@@ -117,6 +119,7 @@ int main(int argc, char** argv)
     if (cl.headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     provideRuntimeDirectory();
     qtMessageHandler = qInstallMessageHandler(keepQtChatterOffStderr);
+    zx::routeLibraryChatter();
     zx::installStopSignalHandlers();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
@@ -138,6 +141,8 @@ int main(int argc, char** argv)
         if (appended) runtime.sourceLines = std::move(appended->lines);
         else runtime.loadSource(programText);
         session.afterRun = [&] {
+            if (!cl.screenshot.empty() && zx::scenesDrawnBlank(runtime))
+                std::cerr << "zoltravex: 3D scenes need an OpenGL display (for example xvfb-run); they are left blank\n";
             if (!cl.screenshot.empty() && !frontend.saveScreenshot(QString::fromStdString(cl.screenshot)))
                 std::cerr << "zoltravex: cannot save the screenshot " << cl.screenshot << "\n";
             if (cl.headless) runtime.endProcess(runtime.hadUntrappedError ? 1 : 0);

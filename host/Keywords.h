@@ -9,10 +9,12 @@ namespace zx {
 
 enum class ArgMode : uint8_t { None, Own, One, Two, Three, Four, Five };
 
-// The statement families: each is run by one module.
+// The statement families: each is run by one module. Scene3D holds the
+// scenes, their 3D object table, camera and light; Object3D the statements
+// that move and dress existing 3D objects, and fog.
 enum class Family : uint8_t {
     Control, Errors, Values, Print, Objects, Events, Files,
-    Draw2D, Sprites, Scene3D, Sound, Midi, Port, Clipboard, Library, Launch, Spreadsheet,
+    Draw2D, Sprites, Scene3D, Object3D, Sound, Midi, Port, Clipboard, Library, Launch, Spreadsheet,
 };
 
 struct Keyword {

@@ -443,13 +443,7 @@ bool Runtime::systemNumber(SystemVariable v, double& out)
     }
     for (auto& module : modules_)
         if (module->systemNumber(*this, v, out)) return true;
-    switch (v) {
-    case SystemVariable::NUMBER_3D_OBJECTS:
-        out = 0;  // until 3D scenes exist, there are none
-        return true;
-    default:
-        return false;
-    }
+    return false;
 }
 
 bool Runtime::systemString(SystemVariable v, std::string& out)

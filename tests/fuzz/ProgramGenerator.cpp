@@ -13,10 +13,12 @@ namespace {
 
 constexpr const char* kDeclarations = "DIM A, B, I%, J%, S$, T$, N%(10), R(5), M$(3,3)\n";
 
-// Numbers at and beyond every boundary a statement may convert to.
+// Numbers at and beyond every boundary a statement may convert to. The
+// language has no exponent notation: huge and tiny ones are powers of ten.
 constexpr std::array kNumbers = {"0", "1", "-1", "2", "3", "0.5", "2.5", "-7.25", "255", "256", "-256",
                                  "65535", "2147483647", "-2147483648", "2147483648", "4294967296",
-                                 "1E15", "1E300", "-1E300", "1E-300", "99999999999999999999"};
+                                 "POWER(10,15)", "POWER(10,300)", "-POWER(10,300)", "POWER(10,-300)",
+                                 "99999999999999999999"};
 // Texts with the characters that split arguments and lines, NUL and high bytes.
 constexpr std::array kTexts = {"\"\"", "\"abc\"", "\"a,b\"", "\"a:b\"", "\" x \"", "\"12\"", "\"-3.5\"",
                                "CHR$(34)", "CHR$(0)", "CHR$(255)", "\"x\"+CHR$(0)+\"y\"", "STRING$(3000,\"w\")",
@@ -223,7 +225,7 @@ std::vector<std::string> ProgramGenerator::sweep()
     const std::array<std::vector<const char*>, 4> hostile = {{
         {"1", "1", "1", "1", "1"},
         {"-2147483648", "2147483647", "-1", "2147483648", "0"},
-        {"1E300", "\"\"", "CHR$(0)", "0.5", "-1E300"},
+        {"POWER(10,300)", "\"\"", "CHR$(0)", "0.5", "-POWER(10,300)"},
         {"\"a,b\"", "STRING$(3000,\"w\")", "99999999999999999999", "255", "256"},
     }};
     for (const Keyword* k : fuzzableKeywords()) {
@@ -248,7 +250,7 @@ std::vector<std::string> ProgramGenerator::sweep()
     }
     // Every function with hostile arguments, on every object kind.
     std::vector<std::string> lines = setup;
-    const std::array numbers = {"0", "1", "-1", "2147483647", "-2147483648", "1E300", "0.5", "26"};
+    const std::array numbers = {"0", "1", "-1", "2147483647", "-2147483648", "POWER(10,300)", "0.5", "26"};
     const std::array texts = {"\"\"", "\"abc\"", "CHR$(0)", "STRING$(3000,\"w\")", "\"a.txt\"", "\"-5\""};
     for (const ReservedFunction* f : fuzzableFunctions()) {
         for (size_t t = 0; t < numbers.size(); ++t) {

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# 3D benchmarks on a virtual display with Mesa's software renderer (llvmpipe):
+#  - frames per second of 1000 cubes with the camera circling, 640 x 480
+#    (target: 25 or more), frames counted as the scenes draw them;
+#  - memory that 10000 cubes add to an empty scene (target: 100 MB or less);
+#  - memory that 50 meshes of one model file add over one (target: 5 MB or less).
+#   bench/3d/run.sh            (builds the runtime first if needed)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+zx="${ZOLTRAVEX:-$root/build/zoltravex}"
+[ -x "$zx" ] || "$root/scripts/build.sh" >/dev/null
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cp "$root/bench/3d/"*.bas "$root/examples/assets3d/actor.md2" "$root/examples/assets3d/skin.bmp" "$work/"
+cd "$work"
+
+# Runs a program on its own virtual display; prints its statistics line.
+stats() {
+  QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 ZOLTRAVEX_3D_STATS=1 \
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$zx" --headless "$@" 2>&1 >/dev/null | grep '^3d-stats'
+}
+field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p"; }
+
+line=$(stats circling.bas)
+fps=$(echo "$line" | field fps)
+echo "1000 cubes, camera circling, 640x480: $(echo "$line" | field frames) frames, $fps frames/s (target >= 25)"
+
+empty=$(stats cubes.bas 0 | field peak_kb)
+full=$(stats cubes.bas 10000 | field peak_kb)
+echo "10000 cubes add $(( (full - empty) / 1024 )) MB (target <= 100)"
+
+one=$(stats meshes.bas 1 | field peak_kb)
+fifty=$(stats meshes.bas 50 | field peak_kb)
+echo "50 meshes of one file add $(( (fifty - one) / 1024 )) MB over one (target <= 5)"

@@ -1,0 +1,53 @@
+#include "scene3d/Object3DArgs.h"
+
+#include "values/NumberText.h"
+
+namespace zx {
+
+bool object3DValueArg(Runtime& rt, LineInfo& line, int slot, double& v)
+{
+    return rt.numericArg(line, slot, v, errors::Object3DNumberExpression);
+}
+
+bool object3DNumberArg(Runtime& rt, LineInfo& line, int slot, int& n)
+{
+    double v;
+    if (!object3DValueArg(rt, line, slot, v)) return false;
+    if (!scene3DState(rt).table.inRange(v)) {
+        rt.reportError(errors::Object3DNumberOutOfRange);
+        return false;
+    }
+    n = roundToInt32(v);
+    return true;
+}
+
+Object3DRecord* existing3D(Runtime& rt, int n)
+{
+    Object3DRecord* r = scene3DState(rt).table.find(n);
+    if (!r) rt.reportError(errors::Object3DDoesNotExist);
+    return r;
+}
+
+bool numberArg(Runtime& rt, LineInfo& line, int slot, double& out)
+{
+    return rt.numericArg(line, slot, out, errors::NotCorrectArithmeticExpression);
+}
+
+bool sizeArg(Runtime& rt, LineInfo& line, int slot, double& out)
+{
+    if (!numberArg(rt, line, slot, out)) return false;
+    if (!(out > 0)) {
+        rt.reportError(errors::ZeroOrNegativeValue);
+        return false;
+    }
+    return true;
+}
+
+Scene3DState::Scene* targetScene(Runtime& rt)
+{
+    Scene3DState::Scene* s = scene3DState(rt).target();
+    if (!s) rt.reportError(errors::NoScene3DCreated);
+    return s;
+}
+
+}  // namespace zx

@@ -1,0 +1,88 @@
+#pragma once
+// The 3D layer under the statements: one scene graph per SCENE3D (camera,
+// light, root node, aim point, axes) and one engine object per 3D object.
+// The statements reach the rendering engine only through these classes; the
+// engine's own types stay in the .cpp files.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "scene3d/Object3DTable.h"
+
+namespace zx {
+
+struct Vec3 {
+    double x = 0, y = 0, z = 0;
+};
+
+class SceneObject;
+
+// One scene. Every change calls the change notification, which asks the
+// scene's view for a repaint; nothing is drawn per statement.
+class SceneGraph {
+public:
+    SceneGraph();
+    ~SceneGraph();
+    SceneGraph(const SceneGraph&) = delete;
+    SceneGraph& operator=(const SceneGraph&) = delete;
+
+    Vec3 camera() const { return camera_; }
+    Vec3 point() const { return point_; }
+    Vec3 light() const { return light_; }
+    void setCamera(Vec3 v);
+    void setPoint(Vec3 v);
+    void setLight(Vec3 v);
+    void showAxes(bool shown);
+
+    // The camera's view: eye, centre and up vector, always a valid frame
+    // (a camera on its point or straight above it still looks somewhere).
+    void viewFrame(Vec3& eye, Vec3& centre, Vec3& up) const;
+
+    std::function<void()> changed;
+    void notifyChanged() const { if (changed) changed(); }
+
+    struct Nodes;
+    Nodes& nodes() { return *nodes_; }
+
+private:
+    Vec3 camera_{0, 0, 5}, point_{0, 0, 0}, light_{0, 0, 5};
+    std::unique_ptr<Nodes> nodes_;
+};
+
+// Geometry of a new object; which values count depends on the kind.
+struct ShapeSize {
+    double a = 1, b = 1, c = 1;
+};
+
+// The engine object of one 3D object: a transform (position, rotation,
+// scale) holding the kind's geometry, a material and, for meshes and actors,
+// the loaded model.
+class SceneObject {
+public:
+    SceneObject(Kind3D kind, ShapeSize size);
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    Kind3D kind() const { return kind_; }
+    // Hangs the object under the root node of `scene`, or under `father`,
+    // leaving where it hung before.
+    void attachToRoot(SceneGraph& scene);
+    void attachTo(SceneObject& father);
+    // Takes the object out of the scene graph.
+    void detach();
+    // Lines: one more node.
+    void addLinePoint(Vec3 p);
+    // Meshes and actors: the model of `path` replaces the one shown. False,
+    // with the old model kept, when the file cannot be used.
+    bool loadModel(const std::string& path);
+
+    struct Nodes;
+    Nodes& nodes() { return *nodes_; }
+
+private:
+    Kind3D kind_;
+    std::unique_ptr<Nodes> nodes_;
+};
+
+}  // namespace zx
