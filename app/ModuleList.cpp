@@ -4,12 +4,14 @@
 #include "app/ModuleList.h"
 
 #include "gui/GuiStatements.h"
+#include "gui/clipboard/Clipboard.h"
 #include "gui/draw2d/Draw2D.h"
 #include "gui/sprites/Sprites.h"
 #include "host/CoreModules.h"
 #include "host/Runtime.h"
 #include "host/errors/ErrorModule.h"
 #include "io/FileStatements.h"
+#include "io/outside/UserLibrary.h"
 #include "scene3d/Scene3DStatements.h"
 
 namespace zx {
@@ -21,11 +23,13 @@ void installModules(Runtime& rt, GuiFrontend* gui)
     rt.install(makeValueModule());
     rt.install(makePrintModule());
     rt.install(makeFileModule());
+    rt.install(makeUserLibraryModule());
     if (!gui) return;
     rt.install(makeObjectModule(*gui));
     rt.install(makeDraw2DModule());
     rt.install(makeSpriteModule());
     rt.install(makeScene3DModule(*gui));
+    rt.install(makeClipboardModule());
 }
 
 }  // namespace zx
