@@ -108,6 +108,11 @@ void Scheduler::runQueuedHandlers()
 
 void Scheduler::runHandler(int line)
 {
+    // The statement a handler interrupts (WHILE, DISPLAY, ...) finishes on its
+    // own line, so that what it still does refers to that line, not to the
+    // handler's last one.
+    const int interruptedLine = line_;
+    LineInfo* const interrupted = rt_.current;
     busy_ = true;
     chainNext_ = false;
     inHandler_ = true;
@@ -117,6 +122,8 @@ void Scheduler::runHandler(int line)
     rt_.runLoop();
     busy_ = false;
     inHandler_ = false;
+    line_ = interruptedLine;
+    rt_.current = interrupted;
     // A handler that ran inside a statement of the main run ends that run too.
     stop_ = true;
 }
