@@ -26,6 +26,20 @@ QByteArray encodeFrame(quint32 id, const QByteArray& bytes)
     return frame + bytes;
 }
 
+FrameRead takeFrame(QByteArray& buffer, quint32& id, QByteArray& bytes)
+{
+    if (buffer.size() < 8) return FrameRead::Incomplete;
+    uchar head[8];
+    std::memcpy(head, buffer.constData(), sizeof head);
+    const quint32 length = qFromLittleEndian<quint32>(head + 4);
+    if (length > kMaxFrameLength) return FrameRead::TooLarge;
+    if (static_cast<quint64>(buffer.size()) < 8ull + length) return FrameRead::Incomplete;
+    id = qFromLittleEndian<quint32>(head);
+    bytes = buffer.mid(8, static_cast<qsizetype>(length));
+    buffer.remove(0, 8 + static_cast<qsizetype>(length));
+    return FrameRead::Taken;
+}
+
 EditorLink::EditorLink(QObject* parent) : QObject(parent), server_(new QLocalServer(this))
 {
     server_->setSocketOptions(QLocalServer::UserAccessOption);
@@ -76,19 +90,16 @@ void EditorLink::readFrames()
 {
     if (!editor_) return;
     buffer_ += editor_->readAll();
-    while (buffer_.size() >= 8) {
-        uchar head[8];
-        std::memcpy(head, buffer_.constData(), sizeof head);
-        const quint32 id = qFromLittleEndian<quint32>(head);
-        const quint32 length = qFromLittleEndian<quint32>(head + 4);
-        if (length > kMaxFrameLength) {
+    quint32 id;
+    QByteArray bytes;
+    for (;;) {
+        const FrameRead read = takeFrame(buffer_, id, bytes);
+        if (read == FrameRead::Incomplete) return;
+        if (read == FrameRead::TooLarge) {
             buffer_.clear();
             editor_->disconnectFromServer();
             return;
         }
-        if (static_cast<quint64>(buffer_.size()) < 8ull + length) return;
-        QByteArray bytes = buffer_.mid(8, static_cast<qsizetype>(length));
-        buffer_.remove(0, 8 + static_cast<qsizetype>(length));
         if (id == kProgramFrame && onProgram) onProgram(bytes);
     }
 }

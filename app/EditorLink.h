@@ -25,6 +25,10 @@ QString editorSocketName();
 // Encodes one frame.
 QByteArray encodeFrame(quint32 id, const QByteArray& bytes);
 
+// Takes the first whole frame off `buffer`, the bytes read so far.
+enum class FrameRead { Incomplete, Taken, TooLarge };
+FrameRead takeFrame(QByteArray& buffer, quint32& id, QByteArray& bytes);
+
 class EditorLink : public QObject {
     Q_OBJECT
 public:

@@ -6,8 +6,6 @@
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QtEndian>
-#include <cstring>
 
 #include "app/EditorLink.h"
 
@@ -164,18 +162,15 @@ void RuntimeLink::onReadyRead()
 {
     if (!socket_) return;
     incoming_ += socket_->readAll();
-    while (incoming_.size() >= 8) {
-        uchar head[8];
-        std::memcpy(head, incoming_.constData(), sizeof head);
-        const quint32 id = qFromLittleEndian<quint32>(head);
-        const quint32 length = qFromLittleEndian<quint32>(head + 4);
-        if (length > kMaxFrameLength) {
+    quint32 id;
+    QByteArray bytes;
+    for (;;) {
+        const FrameRead read = takeFrame(incoming_, id, bytes);
+        if (read == FrameRead::Incomplete) return;
+        if (read == FrameRead::TooLarge) {
             fail(tr("The runtime sent a message the editor cannot read; the connection was closed."));
             return;
         }
-        if (static_cast<quint64>(incoming_.size()) < 8ull + length) return;
-        const QByteArray bytes = incoming_.mid(8, static_cast<qsizetype>(length));
-        incoming_.remove(0, 8 + static_cast<qsizetype>(length));
         if (id == kTextFrame) handleText(bytes);
     }
 }

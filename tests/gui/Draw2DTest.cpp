@@ -11,18 +11,6 @@
 namespace zx::test {
 namespace {
 
-class PaintCount : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
 TEST(Draw2D, DrawingOnAWindowSurvivesRepaintsAndResizes)
 {
     GuiRun r;

@@ -2,6 +2,7 @@
 // Runs a program in-process on a real Qt front end (offscreen): what it
 // prints and the errors it reports are collected; its widgets can be driven
 // with QTest afterwards, as a user would after END.
+#include <QEvent>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -117,5 +118,18 @@ inline void expectCases(const std::vector<Case>& cases)
         EXPECT_EQ(r.firstError(), c.error) << c.name << (r.errors.empty() ? "" : ": " + r.errors[0]);
     }
 }
+
+// Counts the paint events of the widgets it is installed on.
+class PaintCount : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
 
 }  // namespace zx::test

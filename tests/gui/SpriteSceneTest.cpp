@@ -220,19 +220,6 @@ TEST_F(SpriteScenes, AFocusedSceneLeavesKeysToTheWindow)
     EXPECT_EQ(r.text("INKEY$"), "a");
 }
 
-// Records the paint events of a widget.
-class PaintCount : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
 TEST_F(SpriteScenes, AFrameIsCompositedOnceHoweverManyStatementsChangedIt)
 {
     const std::string b = bmp("b.bmp", {8, 8}, kRed);
