@@ -13,6 +13,7 @@
 #include "io/FileStatements.h"
 #include "io/outside/UserLibrary.h"
 #include "scene3d/Scene3DStatements.h"
+#include "scene3d/objects/Object3DStatements.h"
 
 namespace zx {
 
@@ -29,6 +30,7 @@ void installModules(Runtime& rt, GuiFrontend* gui)
     rt.install(makeDraw2DModule());
     rt.install(makeSpriteModule());
     rt.install(makeScene3DModule(*gui));
+    rt.install(makeObject3DModule(*gui));
     rt.install(makeClipboardModule());
 }
 

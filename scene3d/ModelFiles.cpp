@@ -19,6 +19,8 @@
 #include <sstream>
 #include <vector>
 
+#include "scene3d/EngineImage.h"
+
 namespace zx {
 
 namespace {
@@ -42,15 +44,9 @@ osg::ref_ptr<osg::Image> readPicture(const std::string& name, const osgDB::Optio
     if (!isPictureExtension(ext) || name.find("://") != std::string::npos) return nullptr;
     std::string path = osgDB::findDataFile(name, options, osgDB::CASE_INSENSITIVE);
     if (path.empty() || !QFileInfo(QString::fromStdString(path)).isFile()) return nullptr;
-    QImage picture(QString::fromStdString(path));
+    const QImage picture(QString::fromStdString(path));
     if (picture.isNull()) return nullptr;
-    picture = picture.convertToFormat(QImage::Format_RGBA8888).mirrored();  // the engine's rows go upwards
-    osg::ref_ptr<osg::Image> image = new osg::Image;
-    const size_t bytes = static_cast<size_t>(picture.sizeInBytes());
-    auto* data = new unsigned char[bytes];
-    std::memcpy(data, picture.constBits(), bytes);
-    image->setImage(picture.width(), picture.height(), 1, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, data,
-                    osg::Image::USE_NEW_DELETE);
+    osg::ref_ptr<osg::Image> image = engineImage(picture);
     image->setFileName(name);
     return image;
 }

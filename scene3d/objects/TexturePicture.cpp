@@ -1,0 +1,28 @@
+#include "scene3d/objects/TexturePicture.h"
+
+#include <QImage>
+
+#include "host/Text.h"
+#include "io/ResourceStore.h"
+#include "scene3d/EngineImage.h"
+#include "values/ErrorNumbers.h"
+
+namespace zx {
+
+int loadTexturePicture(const std::string& name, osg::ref_ptr<osg::Image>& out)
+{
+    const std::string upper = toUpperAscii(name);
+    const bool bmp = endsWith(upper, ".BMP"), jpg = endsWith(upper, ".JPG");
+    if (!bmp && !jpg) return errors::NotCorrectFileFormat;
+    std::string bytes;
+    QImage picture;
+    if (!loadResourceOrFile(name, bytes) ||
+        !picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
+                              bmp ? "BMP" : "JPG"))
+        return errors::CannotLoadFile;
+    out = engineImage(picture);
+    out->setFileName(name);
+    return 0;
+}
+
+}  // namespace zx
