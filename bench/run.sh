@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs every benchmark program with ZOLTRAVEX (headless), yabasic and brandy,
-# checks that they agree on the result, and prints the best of a few runs of
-# each with the ratio of ZOLTRAVEX to the faster peer. Programs that end with
+# Runs every benchmark program with ZOLTRAVEX (headless), yabasic, brandy and
+# Gambas' script runner (gbs3), checks that they agree on the result, and
+# prints the best of a few runs of each with the ratio of ZOLTRAVEX to the
+# fastest peer and the runtime's peak memory. Programs that end with
 # TERMINATE also run with FORM0 shown, on a virtual display (Xvfb).
 #   bench/run.sh [RUNS]        (builds the runtime first if needed)
 set -euo pipefail
@@ -12,6 +13,8 @@ zx="${ZOLTRAVEX:-$root/build/zoltravex}"
 missing=()
 for tool in yabasic brandy bc; do command -v "$tool" >/dev/null || missing+=("$tool"); done
 command -v Xvfb >/dev/null || missing+=(xvfb)
+command -v gbs3 >/dev/null || missing+=(gambas3-scripter)
+[ -x /usr/bin/time ] || missing+=(time)
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
@@ -59,7 +62,13 @@ start_display() {
   export DISPLAY=":$(cat display.txt)"
 }
 
-printf '%-14s %9s %9s %9s %9s %9s\n' benchmark zoltravex windowed yabasic brandy ratio
+# Peak resident memory in MB of one headless run of the runtime.
+peak_mb() {
+  /usr/bin/time -f '%M' -o peak.txt "$zx" --headless "$1" > /dev/null 2>&1
+  echo "$(( $(tail -1 peak.txt) / 1024 ))"
+}
+
+printf '%-14s %9s %9s %9s %9s %9s %9s %8s\n' benchmark zoltravex windowed yabasic brandy gbs3 ratio peak_mb
 worst=0
 for program in "$root"/bench/programs/*.bas; do
   name=$(basename "$program" .bas)
@@ -72,12 +81,14 @@ for program in "$root"/bench/programs/*.bas; do
   fi
   ty=$(best yabasic "$root/bench/programs/$name.yab"); ry=$(result)
   tb=$(best brandy_run "$root/bench/programs/$name.bbc"); rb=$(result)
+  tg=$(best gbs3 "$root/bench/programs/$name.gbs"); rg=$(result)
   note=""
   [ "$rz" = "$ry" ] || note="  (yabasic says '$ry', zoltravex '$rz')"
   [ "$rz" = "$rb" ] || note="$note  (brandy says '$rb', zoltravex '$rz')"
-  faster=$(echo "if ($ty < $tb) $ty else $tb" | bc -l)
-  ratio=$(echo "$slowest / $faster" | bc -l)
-  printf '%-14s %9s %9s %9s %9s %9.2f%s\n' "$name" "$tz" "$tw" "$ty" "$tb" "$ratio" "$note"
+  [ "$rz" = "$rg" ] || note="$note  (gbs3 says '$rg', zoltravex '$rz')"
+  fastest=$(printf '%s\n' "$ty" "$tb" "$tg" | sort -g | head -1)
+  ratio=$(echo "$slowest / $fastest" | bc -l)
+  printf '%-14s %9s %9s %9s %9s %9s %9.2f %8s%s\n' "$name" "$tz" "$tw" "$ty" "$tb" "$tg" "$ratio" "$(peak_mb "$program")" "$note"
   (( $(echo "$ratio > $worst" | bc -l) )) && worst=$ratio
 done
-printf 'worst ratio zoltravex / faster peer: %.2f\n' "$worst"
+printf 'worst ratio zoltravex / fastest peer: %.2f\n' "$worst"
