@@ -258,6 +258,8 @@ Outcome CalcSession::closeWorkbooks()
                         if (storable->isReadonly()) throw uno::RuntimeException("read-only");
                         storable->store();  // in the format it was loaded from
                     } catch (const uno::Exception&) {
+                        // Calc forgets the changes after a failed save: they are still unsaved.
+                        modifiable->setModified(true);
                         outcome = failed(errors::CannotSaveFile);
                         continue;
                     }
@@ -269,9 +271,11 @@ Outcome CalcSession::closeWorkbooks()
                 }
             }
             Reference<util::XCloseable>(workbook, UNO_QUERY_THROW)->close(true);
+            if (workbook == uno_->workbook) {
+                uno_->workbook.clear();
+                uno_->sheet.clear();
+            }
         }
-        uno_->workbook.clear();
-        uno_->sheet.clear();
         return outcome;
     });
 }
