@@ -283,6 +283,20 @@ PRINT "stop again: "; ERROR_NUMBER
     EXPECT_EQ(dir.read("moved/other.xlsx").substr(0, 2), "PK");
 }
 
+// examples/sheet.bas fills its workbook and reads the formula's total; at the
+// end of the headless run its new workbook is closed with a note.
+TEST(Calc, SheetExampleAddsUpItsOrder)
+{
+    SKIP_WITHOUT_CALC();
+    ProgramDir dir;
+    const RunResult r = dir.run(ZX_BINARY, {"--headless", ZX_EXAMPLES_DIR "/sheet.bas"}, {}, tmpdirIn(dir), 120000);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.out, "Total 13.3, copied to the clipboard\n");
+    EXPECT_EQ(r.err, "zoltravex-calc: \"Untitled 1\" had no file and was closed without saving\n");
+    EXPECT_EQ(r.exitCode, 0);
+    expectOfficeGone(dir.path());
+}
+
 TEST(Calc, WithoutSofficeOnPathIs111)
 {
     if (!QFileInfo(ZX_CALC_BRIDGE).isExecutable()) GTEST_SKIP() << "zoltravex-calc was not built";
