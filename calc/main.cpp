@@ -2,8 +2,9 @@
 // it at EXCEL_START and talks to it in frames on its standard streams
 // (io/spreadsheet/CalcProtocol.h); it starts a private soffice, connects to it
 // over UNO, and answers one frame per request. It never outlives the runtime:
-// when its input ends or the runtime dies, the office is ended and its
-// profile removed.
+// when its input ends or the runtime dies, the workbooks are closed as at
+// EXCEL_STOP (changes saved), the office is ended and its profile removed;
+// an office that takes too long is killed.
 #include <QByteArray>
 #include <atomic>
 #include <cerrno>
@@ -26,19 +27,27 @@ namespace {
 using namespace zx::calc;
 
 constexpr int kConnectTimeoutMs = 60000;
+// Time left to the office to save and end once the runtime is gone.
+constexpr unsigned kLastWordsSeconds = 20;
 
 std::atomic<bool> g_stopping{false};
 volatile pid_t g_officeGroup = 0;
 int g_wakePipe[2] = {-1, -1};
 
-// The runtime died or asked us to end: the office goes at once (the main
-// loop then removes its profile).
+// The runtime died or asked us to end: the main loop closes the workbooks and
+// ends the office, within kLastWordsSeconds.
 void onStopSignal(int)
 {
-    g_stopping = true;
-    if (g_officeGroup > 0) ::killpg(g_officeGroup, SIGKILL);
+    if (!g_stopping.exchange(true)) ::alarm(kLastWordsSeconds);
     const char byte = 1;
     [[maybe_unused]] ssize_t n = ::write(g_wakePipe[1], &byte, 1);
+}
+
+// The office did not end in time: it is killed (its profile stays behind).
+void onLastWordsOver(int)
+{
+    if (g_officeGroup > 0) ::killpg(g_officeGroup, SIGKILL);
+    ::_exit(1);
 }
 
 void installSignals()
@@ -48,6 +57,8 @@ void installSignals()
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
     for (int s : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(s, &action, nullptr);
+    action.sa_handler = onLastWordsOver;
+    ::sigaction(SIGALRM, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
     // The runtime's death is a SIGTERM here, even when it was killed outright.
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -141,7 +152,6 @@ int main(int argc, char** argv)
         return 1;
     }
     g_officeGroup = office.group();
-    if (g_stopping) ::killpg(office.group(), SIGKILL);
 
     CalcSession session(office, withWindows);
     if (!session.connect(kConnectTimeoutMs, g_stopping, reason)) {
@@ -185,6 +195,11 @@ int main(int argc, char** argv)
         if (id == kQuit) return 0;
     }
     // The input ended without a request to quit: the runtime is gone or gave
-    // up on us. `office` ends the office and removes its profile.
+    // up on us. The workbooks are closed as at EXCEL_STOP, then `office`
+    // ends the office and removes its profile.
+    if (!session.gone()) {
+        if (!g_stopping.exchange(true)) ::alarm(kLastWordsSeconds);
+        session.quit();
+    }
     return 0;
 }

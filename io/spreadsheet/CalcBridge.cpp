@@ -123,9 +123,10 @@ void CalcBridge::end()
 {
     buffer_.clear();
     if (process_.state() == QProcess::NotRunning) return;
-    // Its input ends: the bridge ends the office and removes its profile.
+    // Its input ends: the bridge closes the workbooks (saving changes), ends
+    // the office and removes its profile, or kills the office after 20 s.
     process_.closeWriteChannel();
-    if (!process_.waitForFinished(5000)) {
+    if (!process_.waitForFinished(25000)) {
         process_.terminate();
         if (!process_.waitForFinished(2000)) process_.kill();
         process_.waitForFinished(1000);

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "ProgramRunner.h"
+#include "app/EditorLink.h"
 
 namespace zx::test {
 namespace {
@@ -297,6 +299,52 @@ TEST(Calc, SheetExampleAddsUpItsOrder)
     expectOfficeGone(dir.path());
 }
 
+// Two runs over the editor link: Calc and its workbook stay from one run to
+// the next, the workbook numbers start anew, and EXCEL_START gives 110.
+TEST(Calc, CalcOutlivesARunButNotItsNumbers)
+{
+    SKIP_WITHOUT_CALC();
+    ProgramDir dir;
+    const QString socketName = dir.file("link");
+    QProcess runtime;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("TMPDIR", dir.path());
+    env.insert("ZOLTRAVEX_SOCKET_NAME", socketName);
+    runtime.setProcessEnvironment(env);
+    runtime.setWorkingDirectory(dir.path());
+    runtime.start(ZX_BINARY, {"--headless"});
+    QLocalSocket editor;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000 && editor.state() != QLocalSocket::ConnectedState) {
+        editor.connectToServer(socketName);
+        if (!editor.waitForConnected(200)) QThread::msleep(50);
+    }
+    ASSERT_EQ(editor.state(), QLocalSocket::ConnectedState);
+    // Standard output is not flushed between runs: each run writes a file.
+    auto runUntil = [&](const QByteArray& program, const QString& file, const std::string& last) {
+        editor.write(encodeFrame(kProgramFrame, program));
+        editor.flush();
+        QElapsedTimer wait;
+        wait.start();
+        while (dir.read(file).find(last) == std::string::npos && wait.elapsed() < 60000) QThread::msleep(100);
+        return dir.read(file);
+    };
+    EXPECT_EQ(runUntil("EXCEL_START\nEXCEL_FILE_NEW 1\nEXCEL_WRITE \"A1\", \"kept\"\n"
+                       "FILE_OPEN_WRITE 1, \"one.txt\"\nFILE_WRITELN 1, \"first\"\nFILE_CLOSE 1\n",
+                       "one.txt", "first"),
+              "first\r\n");
+    EXPECT_EQ(runUntil("LABEL E1\nDIM N\nON_ERROR_GOTO E1\nEXCEL_START\nE1:\nN = ERROR_NUMBER\n"
+                       "FILE_OPEN_WRITE 1, \"two.txt\"\nFILE_WRITELN 1, STR$(N)\nFILE_WRITELN 1, EXCEL_READ$(\"A1\")\n"
+                       "EXCEL_FILE_NEW 1\nFILE_WRITELN 1, \"second\"\nFILE_CLOSE 1\n",
+                       "two.txt", "second"),
+              "110\r\nkept\r\nsecond\r\n");
+    runtime.terminate();
+    EXPECT_TRUE(runtime.waitForFinished(30000));
+    expectOfficeGone(dir.path());
+}
+
 TEST(Calc, WithoutSofficeOnPathIs111)
 {
     if (!QFileInfo(ZX_CALC_BRIDGE).isExecutable()) GTEST_SKIP() << "zoltravex-calc was not built";
@@ -331,16 +379,25 @@ TEST(Calc, CalcGoneIs111AndCountsAsStopped)
     expectOfficeGone(dir.path());
 }
 
+// A runtime killed outright: the bridge still saves the changed workbook back
+// into its file, then ends Calc and removes its profile.
 TEST(Calc, NoSofficeOutlivesAKilledRuntime)
 {
     SKIP_WITHOUT_CALC();
     ProgramDir dir;
-    InteractiveRun run(dir, "DIM A$\nEXCEL_START\nEXCEL_FILE_NEW 1\nEXCEL_WRITE \"A1\", \"x\"\nPRINT \"started\"\nINPUT A$\n");
+    QFile::copy(ZX_CALC_FIXTURE, dir.file("book.xlsx"));
+    QFile::setPermissions(dir.file("book.xlsx"), QFile::ReadOwner | QFile::WriteOwner);
+    const std::string before = dir.read("book.xlsx");
+    InteractiveRun run(dir, "DIM A$\nEXCEL_START\nEXCEL_FILE_OPEN 1, \"book.xlsx\"\nEXCEL_WRITE \"A1\", \"x\"\n"
+                            "PRINT \"started\"\nINPUT A$\n");
     ASSERT_TRUE(run.waitFor("started"));
     EXPECT_FALSE(processesNaming(dir.path()).isEmpty());
     ::kill(static_cast<pid_t>(run.process.processId()), SIGKILL);
     run.finish();
-    expectOfficeGone(dir.path());
+    expectOfficeGone(dir.path(), 30000);
+    const std::string after = dir.read("book.xlsx");
+    EXPECT_EQ(after.substr(0, 2), "PK");
+    EXPECT_NE(after, before) << "the changed workbook was not saved";
 }
 
 }  // namespace
