@@ -345,7 +345,7 @@ Outcome CalcSession::quit()
     }
     uno_->desktop.clear();
     uno_->context.clear();
-    if (!office_.waitForEnd(10000)) office_.kill();
+    office_.waitForEnd(10000);
     office_.kill();
     office_.removeProfile();
     gone_ = true;

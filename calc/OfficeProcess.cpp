@@ -131,6 +131,9 @@ bool OfficeProcess::start(bool headless, std::string& reason)
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    // soffice.bin, started by oosplash, becomes our child when oosplash ends,
+    // so that it is reaped here and no zombie stays in the group.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     const pid_t pid = ::fork();
     if (pid < 0) {
         reason = "cannot start soffice: " + std::string(std::strerror(errno));
@@ -165,7 +168,8 @@ std::string OfficeProcess::connectUrl() const
 bool OfficeProcess::running()
 {
     if (pid_ <= 0) return false;
-    if (!reaped_ && ::waitpid(pid_, nullptr, WNOHANG) == pid_) reaped_ = true;
+    for (pid_t ended; (ended = ::waitpid(-1, nullptr, WNOHANG)) > 0;)
+        if (ended == pid_) reaped_ = true;
     // soffice.bin outlives oosplash when it is left alone: ask the group.
     return ::killpg(pid_, 0) == 0;
 }
