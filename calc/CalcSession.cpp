@@ -334,10 +334,28 @@ Outcome CalcSession::readCell(const std::string& reference)
     });
 }
 
+bool CalcSession::stillHasDocuments()
+{
+    try {
+        return uno_->desktop->getComponents()->createEnumeration()->hasMoreElements();
+    } catch (const uno::Exception&) {
+        return false;
+    }
+}
+
 Outcome CalcSession::quit()
 {
     Outcome outcome = closeWorkbooks();
     if (gone_) return outcome;
+    if (withWindows_ && stillHasDocuments()) {
+        // The user kept a workbook open in Calc's question: Calc stays, as
+        // the user's now, and the runtime counts it as stopped.
+        uno_->desktop.clear();
+        uno_->context.clear();
+        office_.release();
+        gone_ = true;
+        return outcome;
+    }
     try {
         uno_->desktop->terminate();
     } catch (const uno::Exception&) {

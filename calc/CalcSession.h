@@ -48,6 +48,8 @@ private:
     struct Uno;
     template <class F> Outcome guarded(int refusal, F&& body);
     Outcome calcGone();
+    // Whether the office still holds a document (one the user kept open).
+    bool stillHasDocuments();
     // The range of that name on the active sheet of the current workbook.
     com::sun::star::uno::Reference<com::sun::star::table::XCellRange> rangeNamed(const std::string& reference);
 
