@@ -78,6 +78,14 @@ CalcBridge::Answer CalcBridge::ask(Runtime& rt, uint32_t request, std::string_vi
     return receive(rt);
 }
 
+CalcBridge::Answer CalcBridge::askLast(Runtime& rt, uint32_t request)
+{
+    interruptible_ = false;
+    Answer answer = ask(rt, request);
+    interruptible_ = true;
+    return answer;
+}
+
 CalcBridge::Answer CalcBridge::receive(Runtime& rt)
 {
     quint32 id = 0;
@@ -95,7 +103,7 @@ CalcBridge::Answer CalcBridge::receive(Runtime& rt)
                 return broken();
             }
             // FORM0 is closing: the answer is not waited for.
-            if (rt.scheduler().waitsInterrupted()) return broken();
+            if (interruptible_ && rt.scheduler().waitsInterrupted()) return broken();
             rt.keepWindowsAlive();
         }
         buffer_ += process_.readAllStandardOutput();

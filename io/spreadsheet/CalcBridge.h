@@ -34,6 +34,9 @@ public:
     Answer ask(Runtime& rt, uint32_t request, std::string_view bytes = {});
     // The same, for a request of two texts (a cell reference and a value).
     Answer ask(Runtime& rt, uint32_t request, std::string_view first, std::string_view second);
+    // The last request, as the runtime ends (quit or detach): waited for
+    // even while FORM0 closes.
+    Answer askLast(Runtime& rt, uint32_t request);
     bool running() const { return process_.state() != QProcess::NotRunning; }
     // Ends the bridge: its input closes, and the bridge ends the office.
     void end();
@@ -46,6 +49,7 @@ private:
     QProcess process_;
     QByteArray buffer_;
     QByteArray request_;  // reused for each request
+    bool interruptible_ = true;
 };
 
 }  // namespace zx

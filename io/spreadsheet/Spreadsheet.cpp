@@ -235,7 +235,7 @@ public:
     {
         SpreadsheetState& s = stateOf(rt);
         if (!s.running) return;
-        s.bridge.ask(rt, s.withWindows ? calc::kDetach : calc::kQuit);
+        s.bridge.askLast(rt, s.withWindows ? calc::kDetach : calc::kQuit);
         s.stopped();
     }
 
