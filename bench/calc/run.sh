@@ -10,6 +10,10 @@ runs="${1:-3}"
 zx="${ZOLTRAVEX:-$root/build/zoltravex}"
 [ -x "$zx" ] && [ -x "$(dirname "$zx")/zoltravex-calc" ] || "$root/scripts/build.sh" >/dev/null
 command -v soffice >/dev/null || { echo "LibreOffice Calc is not installed (no soffice on PATH)" >&2; exit 1; }
+if ! command -v bc >/dev/null; then
+  sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get install -y -qq bc >/dev/null
+fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
