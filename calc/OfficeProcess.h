@@ -47,6 +47,7 @@ public:
 
     // The process group, for the signal handlers (0 when none).
     pid_t group() const { return pid_; }
+    const std::string& profile() const { return profile_; }
 
 private:
     std::string soffice_;

@@ -152,6 +152,7 @@ int main(int argc, char** argv)
         return 1;
     }
     g_officeGroup = office.group();
+    answer(kOffice, std::to_string(office.group()) + " " + office.profile());
 
     CalcSession session(office, withWindows);
     if (!session.connect(kConnectTimeoutMs, g_stopping, reason)) {

@@ -1,8 +1,10 @@
 #include "io/spreadsheet/CalcBridge.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <csignal>
 #include <unistd.h>
 
 #include "app/EditorLink.h"
@@ -93,6 +95,12 @@ CalcBridge::Answer CalcBridge::receive(Runtime& rt)
     for (;;) {
         const FrameRead read = takeFrame(buffer_, id, bytes);
         if (read == FrameRead::TooLarge) return broken();
+        if (read == FrameRead::Taken && id == calc::kOffice) {
+            const qsizetype blank = bytes.indexOf(' ');
+            officeGroup_ = bytes.left(blank).toLong();
+            officeProfile_ = QString::fromLocal8Bit(bytes.mid(blank + 1));
+            continue;
+        }
         if (read == FrameRead::Taken) break;
         // Calc may take seconds (starting, saving, a question in its window):
         // windows repaint meanwhile; handlers wait for the statement to end.
@@ -127,10 +135,26 @@ CalcBridge::Answer CalcBridge::broken()
     return answer;
 }
 
+void CalcBridge::endOrphanedOffice()
+{
+    if (officeGroup_ > 1) ::killpg(static_cast<pid_t>(officeGroup_), SIGKILL);
+    // Only a profile folder of the bridge's own making is removed.
+    if (QFileInfo(officeProfile_).fileName().startsWith(QLatin1String("zoltravex-calc-")))
+        QDir(officeProfile_).removeRecursively();
+    officeGroup_ = 0;
+    officeProfile_.clear();
+}
+
 void CalcBridge::end()
 {
     buffer_.clear();
-    if (process_.state() == QProcess::NotRunning) return;
+    if (process_.state() == QProcess::NotRunning) {
+        // A bridge that ended by itself after its office (111, the office
+        // gone) leaves nothing; one that crashed may leave soffice.bin.
+        if (process_.exitStatus() == QProcess::CrashExit || process_.exitCode() != 0) endOrphanedOffice();
+        officeGroup_ = 0;
+        return;
+    }
     // Its input ends: the bridge closes the workbooks (saving changes), ends
     // the office and removes its profile, or kills the office after 20 s.
     process_.closeWriteChannel();
@@ -138,7 +162,10 @@ void CalcBridge::end()
         process_.terminate();
         if (!process_.waitForFinished(2000)) process_.kill();
         process_.waitForFinished(1000);
+        endOrphanedOffice();
     }
+    officeGroup_ = 0;
+    officeProfile_.clear();
 }
 
 }  // namespace zx

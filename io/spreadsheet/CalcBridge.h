@@ -45,11 +45,15 @@ private:
     bool send(uint32_t request, const QByteArray& bytes);
     Answer receive(Runtime& rt);
     Answer broken();
+    // The bridge died without ending its office: the runtime ends it.
+    void endOrphanedOffice();
 
     QProcess process_;
     QByteArray buffer_;
     QByteArray request_;  // reused for each request
     bool interruptible_ = true;
+    long officeGroup_ = 0;   // from the bridge's kOffice frame
+    QString officeProfile_;
 };
 
 }  // namespace zx

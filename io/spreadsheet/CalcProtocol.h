@@ -20,14 +20,18 @@ enum Request : uint32_t {
     kDetach = 7,         // the runtime ends and Calc has windows: leave it running
 };
 
-// Answers, by frame identifier. The bridge sends kReady (or kFailed with 111)
-// once, when Calc is connected, then one answer per request.
+// Answers, by frame identifier. The bridge sends kOffice as soon as soffice
+// runs, kReady (or kFailed with 111) once Calc is connected, then one answer
+// per request.
 enum Answer : uint32_t {
     kDone = 100,
     kText = 101,    // the bytes of the text
     kNumber = 102,  // the number in C locale, 17 significant digits
     kFailed = 103,  // the decimal number of the runtime error
     kReady = 104,
+    // The office's process group and profile folder ("<group> <folder>"): if
+    // the bridge dies without ending them, the runtime does.
+    kOffice = 105,
 };
 
 // kFailed carries the runtime's own error numbers: errors::CannotLoadFile

@@ -359,24 +359,29 @@ TEST(Calc, WithoutSofficeOnPathIs111)
     EXPECT_EQ(r.exitCode, 1);
 }
 
-TEST(Calc, CalcGoneIs111AndCountsAsStopped)
+// Calc or the bridge killed under a running program: the next statement gives
+// 111, the spreadsheet counts as stopped (107), and nothing of Calc remains.
+TEST(Calc, CalcOrBridgeGoneIs111AndCountsAsStopped)
 {
     SKIP_WITHOUT_CALC();
-    ProgramDir dir;
-    InteractiveRun run(dir, "LABEL E1, E2\nDIM A$\nEXCEL_START\nEXCEL_FILE_NEW 1\nPRINT \"started\"\n"
-                            "INPUT A$\nON_ERROR_GOTO E1\nEXCEL_WRITE \"A1\", \"1\"\nE1:\n"
-                            "PRINT \"write: \"; ERROR_NUMBER\nON_ERROR_GOTO E2\nEXCEL_WRITE \"A1\", \"1\"\nE2:\n"
-                            "PRINT \"then: \"; ERROR_NUMBER\n");
-    ASSERT_TRUE(run.waitFor("started"));
-    int killed = 0;
-    for (int pid : descendantsOf(static_cast<int>(run.process.processId())))
-        if (commandOf(pid) == "soffice.bin") ::kill(pid, SIGKILL), ++killed;
-    EXPECT_EQ(killed, 1);
-    run.type("go");
-    const RunResult r = run.finish();
-    EXPECT_EQ(r.out, "started\ngo\nwrite: 111\nthen: 107\n");
-    EXPECT_EQ(r.exitCode, 0);
-    expectOfficeGone(dir.path());
+    for (const QString victim : {"soffice.bin", "zoltravex-calc"}) {
+        SCOPED_TRACE(victim.toStdString());
+        ProgramDir dir;
+        InteractiveRun run(dir, "LABEL E1, E2\nDIM A$\nEXCEL_START\nEXCEL_FILE_NEW 1\nPRINT \"started\"\n"
+                                "INPUT A$\nON_ERROR_GOTO E1\nEXCEL_WRITE \"A1\", \"1\"\nE1:\n"
+                                "PRINT \"write: \"; ERROR_NUMBER\nON_ERROR_GOTO E2\nEXCEL_WRITE \"A1\", \"1\"\nE2:\n"
+                                "PRINT \"then: \"; ERROR_NUMBER\n");
+        ASSERT_TRUE(run.waitFor("started"));
+        int killed = 0;
+        for (int pid : descendantsOf(static_cast<int>(run.process.processId())))
+            if (commandOf(pid) == victim.left(15)) ::kill(pid, SIGKILL), ++killed;
+        EXPECT_EQ(killed, 1);
+        run.type("go");
+        const RunResult r = run.finish();
+        EXPECT_EQ(r.out, "started\ngo\nwrite: 111\nthen: 107\n");
+        EXPECT_EQ(r.exitCode, 0);
+        expectOfficeGone(dir.path());
+    }
 }
 
 // A runtime killed outright: the bridge still saves the changed workbook back
