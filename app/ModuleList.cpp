@@ -3,6 +3,7 @@
 // and one line here.
 #include "app/ModuleList.h"
 
+#include "gui/GuiFrontend.h"
 #include "gui/GuiStatements.h"
 #include "gui/clipboard/Clipboard.h"
 #include "gui/draw2d/Draw2D.h"
@@ -12,6 +13,7 @@
 #include "host/errors/ErrorModule.h"
 #include "io/FileStatements.h"
 #include "io/outside/UserLibrary.h"
+#include "io/spreadsheet/Spreadsheet.h"
 #include "scene3d/Scene3DStatements.h"
 #include "scene3d/objects/Object3DStatements.h"
 
@@ -25,6 +27,7 @@ void installModules(Runtime& rt, GuiFrontend* gui)
     rt.install(makePrintModule());
     rt.install(makeFileModule());
     rt.install(makeUserLibraryModule());
+    rt.install(makeSpreadsheetModule(gui && !gui->headless()));
     if (!gui) return;
     rt.install(makeObjectModule(*gui));
     rt.install(makeDraw2DModule());

@@ -30,7 +30,7 @@ TEST(KeywordFamilies, EachFamilyIsWholeOrAbsent)
         {Family::Files, true},     {Family::Draw2D, true},     {Family::Sprites, true},
         {Family::Scene3D, true},   {Family::Object3D, false},  {Family::Sound, false},
         {Family::Midi, false},     {Family::Port, false},      {Family::Clipboard, true},
-        {Family::Library, true},   {Family::Launch, false},    {Family::Spreadsheet, false},
+        {Family::Library, true},   {Family::Launch, false},    {Family::Spreadsheet, true},
     };
     ASSERT_EQ(families.size(), built.size());
     for (const auto& [family, count] : families) {

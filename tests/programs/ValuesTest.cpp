@@ -50,8 +50,8 @@ TEST(Values, MessagesNameTheirOwnCause)
         {"stale detail after a trapped string failure",
          "LABEL T\nON_ERROR_GOTO T\nPRINT CHR$(300)\nT:\nOFF_ERROR_GOTO\nPRINT NOPE$", "",
          "(52) Not Correct String Expression : . Line : 6\n", 1},
-        {"a function not built yet names itself", "PRINT EXCEL_READ$(\"A1\")", "",
-         "(52) Not Correct String Expression : Function Not Available Yet: EXCEL_READ$. Line : 1\n", 1},
+        {"a function's own failure names its cause", "PRINT EXCEL_READ$(\"A1\")", "",
+         "(52) Not Correct String Expression : Excel Not Running. Line : 1\n", 1},
         {"the clipboard read is a text", "CLIPBOARD_STRING_COPY \"x\"\nPRINT CLIPBOARD_STRING_PASTE$", "x\n", "", 0},
     });
 }
