@@ -37,6 +37,10 @@ inline bool compareNumbers(Comparison c, double a, double b)
     return false;
 }
 
+// A built-in function of numbers that always has a number result and cannot
+// fail (an overflow aside): the fast path calls it without a FunctionCall.
+using PureNumericFunction = double (*)(const double* arguments);
+
 // The shape of a numeric expression, for the fast path.
 enum class FastShape : unsigned char { General, Constant, Variable, Binary };
 
@@ -53,8 +57,10 @@ struct FastInstruction {
     OpCode op;
     Comparison comparison = Comparison::Equal;
     bool constantOperand = false;
+    uint16_t argumentCount = 0;  // Call
     int32_t operand = 0;
     double constant = 0;
+    PureNumericFunction pure = nullptr;  // Call
 };
 
 // A name used in the expression. The slot is looked up on first use and

@@ -27,7 +27,7 @@ struct DepthGuard {
 
 Evaluator::Evaluator(VariableStore& store, EvalHost& host)
     : store_(store), host_(host), functions_(static_cast<size_t>(reservedFunctionCount())),
-      outside_(functions_.size(), 0)
+      outside_(functions_.size(), 0), pure_(functions_.size(), nullptr)
 {
     store_.attachHost(&host_);
     installBuiltins(*this);
@@ -54,7 +54,7 @@ const CompiledExpression* Evaluator::compile(std::string_view text)
     if (it != cache_.end()) return it->second.get();
     auto e = std::make_unique<CompiledExpression>();
     compileExpression(text, *e);
-    analyseNumericFastPath(*e);
+    analyseNumericFastPath(*e, pure_.data());
     const CompiledExpression* handle = e.get();
     cache_.emplace(std::string(text), std::move(e));
     return handle;
@@ -72,6 +72,7 @@ bool Evaluator::defineFunction(std::string_view name, FunctionBody body)
     if (index < 0) return false;
     functions_[static_cast<size_t>(index)] = std::move(body);
     outside_[static_cast<size_t>(index)] = builtinsInstalled_;
+    pure_[static_cast<size_t>(index)] = nullptr;
     return true;
 }
 
@@ -84,6 +85,23 @@ bool Evaluator::defineFunction(std::string_view name, std::string_view argumentK
     if (f.arguments != argumentKinds || f.resultIsText != resultIsText) return false;
     functions_[static_cast<size_t>(index)] = std::move(body);
     outside_[static_cast<size_t>(index)] = builtinsInstalled_;
+    pure_[static_cast<size_t>(index)] = nullptr;
+    return true;
+}
+
+bool Evaluator::definePureFunction(std::string_view name, PureNumericFunction f)
+{
+    const int index = findReservedFunction(name);
+    if (index < 0) return false;
+    const ReservedFunction& r = reservedFunction(index);
+    if (r.resultIsText || r.arguments.empty() || r.arguments.size() > 2 || r.arguments.find('T') != std::string_view::npos)
+        return false;
+    // The general path calls the same function through its FunctionCall.
+    defineFunction(name, [](FunctionCall& c) {
+        const double arguments[2] = {c.number(0), c.argumentCount() > 1 ? c.number(1) : 0};
+        return c.returnNumber(c.evaluator().pureFunction(c.function())(arguments));
+    });
+    pure_[static_cast<size_t>(index)] = f;
     return true;
 }
 
