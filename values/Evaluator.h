@@ -96,6 +96,8 @@ public:
     // call it directly on their fast path.
     bool definePureFunction(std::string_view name, PureNumericFunction f);
     PureNumericFunction pureFunction(int index) const { return pure_[static_cast<size_t>(index)]; }
+    bool definePureTextFunction(std::string_view name, PureTextFunction f);
+    PureTextFunction pureTextFunction(int index) const { return pureText_[static_cast<size_t>(index)]; }
 
     VariableStore& store() { return store_; }
     EvalHost& host() { return host_; }
@@ -151,6 +153,7 @@ private:
     std::vector<FunctionBody> functions_;  // by reserved function index
     std::vector<unsigned char> outside_;   // defined by another subsystem, not a built-in
     std::vector<PureNumericFunction> pure_;  // by reserved function index, or null
+    std::vector<PureTextFunction> pureText_;
     bool builtinsInstalled_ = false;
     std::string errorDetail_;
 

@@ -13,8 +13,17 @@ REM expect: 2 -2 -0.25 -3
 REM Whole numbers print as their digits, negative ones too.
 PRINT 100000 * 3; " "; -123456789012345; " "; 0 - 0; " "; 500000000000000 * 2 - 1
 REM expect: 300000 -123456789012345 0 999999999999999
+REM Lengths and codes of text variables, empty ones too.
+DIM A$
+A$ = "abc"
+FOR I% = 1 TO 2
+PRINT LEN(A$) + ASC(A$) + LEN(UPPER$(A$)); " "; ASC("")
+A$ = ""
+NEXT I%
+REM expect: 103 0
+REM expect: 0 0
 REM An overflow inside a loop expression is reported as it is elsewhere.
 FOR I% = 1 TO 2
 X = EXP(I% * 1000) + 1
 NEXT I%
-REM error: (29) Not Correct Arithmetic Expression : Error in Function. Line : 18
+REM error: (29) Not Correct Arithmetic Expression : Error in Function. Line : 27
