@@ -66,18 +66,40 @@ bool parity(FunctionCall& c, int wanted)
     return c.returnNumber(remainder == wanted ? 1 : 0);
 }
 
-bool bitwise(FunctionCall& c, int op)
+double bitwise(const double* arguments, int op)
 {
-    uint32_t a = static_cast<uint32_t>(c.rounded(0)), b = static_cast<uint32_t>(c.rounded(1));
-    uint32_t r = op == 0 ? (a & b) : op == 1 ? (a | b) : (a ^ b);
-    return c.returnNumber(static_cast<int32_t>(r));
+    const uint32_t a = static_cast<uint32_t>(roundToInt32(arguments[0]));
+    const uint32_t b = static_cast<uint32_t>(roundToInt32(arguments[1]));
+    const uint32_t r = op == 0 ? (a & b) : op == 1 ? (a | b) : (a ^ b);
+    return static_cast<int32_t>(r);
 }
+
+// Functions that cannot fail, an overflow aside.
+const struct {
+    const char* name;
+    PureNumericFunction f;
+} kPureBuiltins[] = {
+    {"ABS", [](const double* a) -> double { return std::fabs(a[0]); }},
+    {"ATN", [](const double* a) -> double { return std::atan(a[0]); }},
+    {"COS", [](const double* a) -> double { return std::fabs(a[0]) >= kTrigLimit ? 0 : std::cos(a[0]); }},
+    {"SIN", [](const double* a) -> double { return std::fabs(a[0]) >= kTrigLimit ? 0 : std::sin(a[0]); }},
+    {"TAN", [](const double* a) -> double { return std::tan(a[0]); }},
+    {"HCOS", [](const double* a) -> double { return std::cosh(a[0]); }},
+    {"HSIN", [](const double* a) -> double { return std::sinh(a[0]); }},
+    {"HTAN", [](const double* a) -> double { return std::tanh(a[0]); }},
+    {"EXP", [](const double* a) -> double { return std::exp(a[0]); }},
+    {"INT", [](const double* a) -> double { return std::floor(a[0]); }},
+    {"FRAC", [](const double* a) -> double { return a[0] - std::trunc(a[0]); }},
+    {"SGN", [](const double* a) -> double { return a[0] > 0 ? 1 : a[0] < 0 ? -1 : 0; }},
+    {"BIN_AND", [](const double* a) -> double { return bitwise(a, 0); }},
+    {"BIN_OR", [](const double* a) -> double { return bitwise(a, 1); }},
+    {"BIN_XOR", [](const double* a) -> double { return bitwise(a, 2); }},
+};
 
 const struct {
     const char* name;
     Body body;
 } kNumericBuiltins[] = {
-    {"ABS", [](FunctionCall& c) { return c.returnNumber(std::fabs(c.number(0))); }},
     {"ACOS", [](FunctionCall& c) {
          double x = c.number(0);
          if (x < -1 || x > 1) return c.fail(details::NotBetweenMinusOneAndOne);
@@ -88,20 +110,6 @@ const struct {
          if (x < -1 || x > 1) return c.fail(details::NotBetweenMinusOneAndOne);
          return c.returnNumber(std::asin(x));
      }},
-    {"ATN", [](FunctionCall& c) { return c.returnNumber(std::atan(c.number(0))); }},
-    {"COS", [](FunctionCall& c) {
-         double x = c.number(0);
-         return c.returnNumber(std::fabs(x) >= kTrigLimit ? 0 : std::cos(x));
-     }},
-    {"SIN", [](FunctionCall& c) {
-         double x = c.number(0);
-         return c.returnNumber(std::fabs(x) >= kTrigLimit ? 0 : std::sin(x));
-     }},
-    {"TAN", [](FunctionCall& c) { return c.returnNumber(std::tan(c.number(0))); }},
-    {"HCOS", [](FunctionCall& c) { return c.returnNumber(std::cosh(c.number(0))); }},
-    {"HSIN", [](FunctionCall& c) { return c.returnNumber(std::sinh(c.number(0))); }},
-    {"HTAN", [](FunctionCall& c) { return c.returnNumber(std::tanh(c.number(0))); }},
-    {"EXP", [](FunctionCall& c) { return c.returnNumber(std::exp(c.number(0))); }},
     {"LOG", [](FunctionCall& c) { return logarithm(c, [](double x) { return std::log(x); }, details::LogNotPositive); }},
     {"LOG10", [](FunctionCall& c) { return logarithm(c, [](double x) { return std::log10(x); }, details::Log10NotPositive); }},
     {"LOG2", [](FunctionCall& c) { return logarithm(c, [](double x) { return std::log2(x); }, details::Log2NotPositive); }},
@@ -109,15 +117,6 @@ const struct {
          double x = c.number(0);
          if (x < 0) return c.fail(details::NegativeOrZeroValue);
          return c.returnNumber(std::sqrt(x));
-     }},
-    {"INT", [](FunctionCall& c) { return c.returnNumber(std::floor(c.number(0))); }},
-    {"FRAC", [](FunctionCall& c) {
-         double x = c.number(0);
-         return c.returnNumber(x - std::trunc(x));
-     }},
-    {"SGN", [](FunctionCall& c) {
-         double x = c.number(0);
-         return c.returnNumber(x > 0 ? 1 : x < 0 ? -1 : 0);
      }},
     {"EVEN", [](FunctionCall& c) { return parity(c, 0); }},
     {"ODD", [](FunctionCall& c) { return parity(c, 1); }},
@@ -145,9 +144,6 @@ const struct {
          if (!std::isfinite(r)) return c.fail(details::ErrorInFunction);
          return c.returnNumber(r);
      }},
-    {"BIN_AND", [](FunctionCall& c) { return bitwise(c, 0); }},
-    {"BIN_OR", [](FunctionCall& c) { return bitwise(c, 1); }},
-    {"BIN_XOR", [](FunctionCall& c) { return bitwise(c, 2); }},
     {"INSTR", [](FunctionCall& c) {
          const std::string& s = c.text(0);
          const std::string& t = c.text(1);
@@ -162,6 +158,7 @@ const struct {
 void installNumericBuiltins(Evaluator& evaluator)
 {
     for (const auto& b : kNumericBuiltins) evaluator.defineFunction(b.name, b.body);
+    for (const auto& b : kPureBuiltins) evaluator.definePureFunction(b.name, b.f);
 }
 
 }  // namespace zx

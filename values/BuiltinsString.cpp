@@ -60,11 +60,6 @@ const struct {
     const char* name;
     Body body;
 } kStringBuiltins[] = {
-    {"ASC", [](FunctionCall& c) {
-         const std::string& s = c.text(0);
-         return c.returnNumber(s.empty() ? 0 : static_cast<unsigned char>(s[0]));
-     }},
-    {"LEN", [](FunctionCall& c) { return c.returnNumber(static_cast<double>(c.text(0).size())); }},
     {"VAL", [](FunctionCall& c) {
          double v;
          if (!parseNumber(c.text(0), v)) return c.fail(details::ErrorInFunction);
@@ -143,6 +138,10 @@ const struct {
 void installStringBuiltins(Evaluator& evaluator)
 {
     for (const auto& b : kStringBuiltins) evaluator.defineFunction(b.name, b.body);
+    evaluator.definePureTextFunction("LEN", [](const std::string& s) { return static_cast<double>(s.size()); });
+    evaluator.definePureTextFunction("ASC", [](const std::string& s) {
+        return s.empty() ? 0.0 : static_cast<double>(static_cast<unsigned char>(s[0]));
+    });
 }
 
 }  // namespace zx

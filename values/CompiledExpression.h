@@ -20,6 +20,7 @@ enum class OpCode : unsigned char {
     Compare,       // comparison: in `comparison`
     And, Or, Not,
     Call,          // operand: reserved function index; argumentCount arguments
+    MeasureText,   // fast path only: operand: a text variable, measured by a pure text function
 };
 
 enum class Comparison : unsigned char { Equal, NotEqual, Less, Greater, LessOrEqual, GreaterOrEqual };
@@ -37,6 +38,13 @@ inline bool compareNumbers(Comparison c, double a, double b)
     return false;
 }
 
+// A built-in function of numbers that always has a number result and cannot
+// fail (an overflow aside): the fast path calls it without a FunctionCall.
+using PureNumericFunction = double (*)(const double* arguments);
+// A built-in function of one text with a number result that cannot fail
+// (LEN, ASC): the fast path applies it to a text variable in place.
+using PureTextFunction = double (*)(const std::string& text);
+
 // The shape of a numeric expression, for the fast path.
 enum class FastShape : unsigned char { General, Constant, Variable, Binary };
 
@@ -53,8 +61,11 @@ struct FastInstruction {
     OpCode op;
     Comparison comparison = Comparison::Equal;
     bool constantOperand = false;
+    uint16_t argumentCount = 0;  // Call
     int32_t operand = 0;
     double constant = 0;
+    PureNumericFunction pure = nullptr;  // Call
+    PureTextFunction measure = nullptr;  // MeasureText
 };
 
 // A name used in the expression. The slot is looked up on first use and

@@ -27,7 +27,7 @@ struct DepthGuard {
 
 Evaluator::Evaluator(VariableStore& store, EvalHost& host)
     : store_(store), host_(host), functions_(static_cast<size_t>(reservedFunctionCount())),
-      outside_(functions_.size(), 0)
+      outside_(functions_.size(), 0), pure_(functions_.size(), nullptr), pureText_(functions_.size(), nullptr)
 {
     store_.attachHost(&host_);
     installBuiltins(*this);
@@ -54,7 +54,7 @@ const CompiledExpression* Evaluator::compile(std::string_view text)
     if (it != cache_.end()) return it->second.get();
     auto e = std::make_unique<CompiledExpression>();
     compileExpression(text, *e);
-    analyseNumericFastPath(*e);
+    analyseNumericFastPath(*e, pure_.data(), pureText_.data());
     const CompiledExpression* handle = e.get();
     cache_.emplace(std::string(text), std::move(e));
     return handle;
@@ -72,6 +72,8 @@ bool Evaluator::defineFunction(std::string_view name, FunctionBody body)
     if (index < 0) return false;
     functions_[static_cast<size_t>(index)] = std::move(body);
     outside_[static_cast<size_t>(index)] = builtinsInstalled_;
+    pure_[static_cast<size_t>(index)] = nullptr;
+    pureText_[static_cast<size_t>(index)] = nullptr;
     return true;
 }
 
@@ -84,6 +86,36 @@ bool Evaluator::defineFunction(std::string_view name, std::string_view argumentK
     if (f.arguments != argumentKinds || f.resultIsText != resultIsText) return false;
     functions_[static_cast<size_t>(index)] = std::move(body);
     outside_[static_cast<size_t>(index)] = builtinsInstalled_;
+    pure_[static_cast<size_t>(index)] = nullptr;
+    return true;
+}
+
+bool Evaluator::definePureFunction(std::string_view name, PureNumericFunction f)
+{
+    const int index = findReservedFunction(name);
+    if (index < 0) return false;
+    const ReservedFunction& r = reservedFunction(index);
+    if (r.resultIsText || r.arguments.empty() || r.arguments.size() > 2 || r.arguments.find('T') != std::string_view::npos)
+        return false;
+    // The general path calls the same function through its FunctionCall.
+    defineFunction(name, [](FunctionCall& c) {
+        const double arguments[2] = {c.number(0), c.argumentCount() > 1 ? c.number(1) : 0};
+        return c.returnNumber(c.evaluator().pureFunction(c.function())(arguments));
+    });
+    pure_[static_cast<size_t>(index)] = f;
+    return true;
+}
+
+bool Evaluator::definePureTextFunction(std::string_view name, PureTextFunction f)
+{
+    const int index = findReservedFunction(name);
+    if (index < 0) return false;
+    const ReservedFunction& r = reservedFunction(index);
+    if (r.resultIsText || r.arguments != "T") return false;
+    defineFunction(name, [](FunctionCall& c) {
+        return c.returnNumber(c.evaluator().pureTextFunction(c.function())(c.text(0)));
+    });
+    pureText_[static_cast<size_t>(index)] = f;
     return true;
 }
 
@@ -242,7 +274,12 @@ bool Evaluator::callFunction(const Instruction& ins, Value* arguments, Frame& fr
         if (!std::isfinite(rounded)) return fail(details::ErrorInFunction);
         arguments[0].setNumber(rounded);
     } else {
-        std::swap(arguments[0], frame.result);  // the old argument's buffer is reused next time
+        // The text changes hands; the old argument's buffer is reused next time.
+        Value& slot = arguments[0];
+        slot.type = frame.result.type;
+        slot.text.swap(frame.result.text);
+        slot.borrowed = frame.result.borrowed;
+        frame.result.borrowed = nullptr;
     }
     return true;
 }
@@ -354,6 +391,8 @@ bool Evaluator::execute(const CompiledExpression& e, Frame& frame, const Value*&
             if (!s[sp - 1].isLogical()) return false;
             s[sp - 1].setLogical(s[sp - 1].number == 0);
             break;
+        case OpCode::MeasureText:
+            return false;  // the fast path's own instruction
         case OpCode::Call: {
             Value* arguments = s + sp - ins.argumentCount;
             if (!callFunction(ins, arguments, frame)) return false;

@@ -92,6 +92,12 @@ public:
     bool defineFunction(std::string_view name, std::string_view argumentKinds, bool resultIsText,
                          FunctionBody body);
     bool isFunctionDefined(std::string_view name) const;
+    // A built-in function of numbers that cannot fail: numeric expressions
+    // call it directly on their fast path.
+    bool definePureFunction(std::string_view name, PureNumericFunction f);
+    PureNumericFunction pureFunction(int index) const { return pure_[static_cast<size_t>(index)]; }
+    bool definePureTextFunction(std::string_view name, PureTextFunction f);
+    PureTextFunction pureTextFunction(int index) const { return pureText_[static_cast<size_t>(index)]; }
 
     VariableStore& store() { return store_; }
     EvalHost& host() { return host_; }
@@ -146,6 +152,8 @@ private:
     int depth_ = 0;
     std::vector<FunctionBody> functions_;  // by reserved function index
     std::vector<unsigned char> outside_;   // defined by another subsystem, not a built-in
+    std::vector<PureNumericFunction> pure_;  // by reserved function index, or null
+    std::vector<PureTextFunction> pureText_;
     bool builtinsInstalled_ = false;
     std::string errorDetail_;
 

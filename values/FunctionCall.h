@@ -23,6 +23,7 @@ public:
         : evaluator_(evaluator), function_(function), arguments_(arguments), count_(count), result_(result) {}
 
     std::string_view name() const;
+    int function() const { return function_; }
     int argumentCount() const { return count_; }
     double number(int i) const { return arguments_[i].number; }
     const std::string& text(int i) const { return arguments_[i].str(); }

@@ -17,12 +17,19 @@ bool isBlankByte(char c) { return static_cast<unsigned char>(c) <= ' '; }
 void significantDigits(double x, char* digits, int& digitCount, int& exponent)
 {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));  // d.dddddddddddddde±xx
+    // d.dddddddddddddde±xx, as printf's "%.14e" writes it.
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
+    (void)ec;  // 40 characters always hold it
     digitCount = 0;
     const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
+    for (; p != end && *p != 'e'; ++p)
         if (isDigit(*p)) digits[digitCount++] = *p;
-    exponent = std::atoi(p + 1);
+    exponent = 0;
+    if (p != end) {
+        const char* q = p + 1;
+        if (q != end && *q == '+') ++q;
+        std::from_chars(q, end, exponent);
+    }
     while (digitCount > 1 && digits[digitCount - 1] == '0') --digitCount;
 }
 
@@ -34,6 +41,14 @@ void formatNumberInto(double x, std::string& out)
     if (std::isnan(x)) { out = "NAN"; return; }
     if (std::isinf(x)) { out = x < 0 ? "-INF" : "INF"; return; }
     if (x == 0) { out = "0"; return; }
+    // Whole numbers of up to 15 digits are their own digits.
+    if (std::fabs(x) < 1e15 && std::trunc(x) == x) {
+        char buf[24];
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(x));
+        (void)ec;
+        out.assign(buf, end);
+        return;
+    }
 
     char digits[20];
     int count = 0, exponent = 0;

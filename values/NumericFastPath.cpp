@@ -21,21 +21,41 @@ bool takesConstantOperand(OpCode op)
 
 }  // namespace
 
-void analyseNumericFastPath(CompiledExpression& e)
+namespace {
+
+// The pure text function applied to the text variable pushed at `i`, or null.
+PureTextFunction measureAt(const CompiledExpression& e, size_t i, const PureTextFunction* pureText)
+{
+    if (i + 1 >= e.code.size()) return nullptr;
+    const Instruction& next = e.code[i + 1];
+    return next.op == OpCode::Call && next.argumentCount == 1 ? pureText[next.operand] : nullptr;
+}
+
+bool isTextName(const std::string& name) { return !name.empty() && name.back() == '$'; }
+
+}  // namespace
+
+void analyseNumericFastPath(CompiledExpression& e, const PureNumericFunction* pure, const PureTextFunction* pureText)
 {
     e.numericFast = false;
     if (!e.valid || e.code.empty() || e.stackNeeded > kMaxFastStack) return;
     // Static types of the stack: false number, true truth value.
     bool types[kMaxFastStack];
     int sp = 0;
-    for (const Instruction& ins : e.code) {
+    for (size_t i = 0; i < e.code.size(); ++i) {
+        const Instruction& ins = e.code[i];
         switch (ins.op) {
         case OpCode::PushNumber:
             types[sp++] = false;
             break;
         case OpCode::PushVariable: {
             const std::string& name = e.variables[static_cast<size_t>(ins.operand)].name;
-            if (name.empty() || name.back() == '$') return;
+            if (name.empty()) return;
+            if (isTextName(name)) {
+                // Only as the argument of a pure text function: LEN(T$).
+                if (!measureAt(e, i, pureText)) return;
+                ++i;
+            }
             types[sp++] = false;
             break;
         }
@@ -69,6 +89,15 @@ void analyseNumericFastPath(CompiledExpression& e)
         case OpCode::Not:
             if (sp < 1 || !types[sp - 1]) return;
             break;
+        case OpCode::Call: {
+            const int count = ins.argumentCount;
+            if (!pure[ins.operand] || count < 1 || count > 2 || sp < count) return;
+            for (int k = 1; k <= count; ++k)
+                if (types[sp - k]) return;
+            sp -= count - 1;
+            types[sp - 1] = false;
+            break;
+        }
         default:
             return;  // texts, array elements, ADR and function calls take the general path
         }
@@ -78,9 +107,16 @@ void analyseNumericFastPath(CompiledExpression& e)
     e.fastCode.clear();
     for (size_t i = 0; i < e.code.size(); ++i) {
         const Instruction& ins = e.code[i];
-        FastInstruction f{ins.op, ins.comparison, false, ins.operand, 0};
+        FastInstruction f{ins.op, ins.comparison, false, ins.argumentCount, ins.operand, 0,
+                          ins.op == OpCode::Call ? pure[ins.operand] : nullptr, nullptr};
+        if (ins.op == OpCode::PushVariable && isTextName(e.variables[static_cast<size_t>(ins.operand)].name)) {
+            f.op = OpCode::MeasureText;
+            f.measure = measureAt(e, i, pureText);
+            ++i;
+        }
         if (ins.op == OpCode::PushNumber && i + 1 < e.code.size() && takesConstantOperand(e.code[i + 1].op)) {
-            f = {e.code[i + 1].op, e.code[i + 1].comparison, true, 0, e.numbers[static_cast<size_t>(ins.operand)]};
+            f = {e.code[i + 1].op, e.code[i + 1].comparison, true, 0, 0, e.numbers[static_cast<size_t>(ins.operand)],
+                 nullptr, nullptr};
             ++i;
         }
         e.fastCode.push_back(f);
@@ -90,8 +126,7 @@ void analyseNumericFastPath(CompiledExpression& e)
     auto isLeaf = [](OpCode op) { return op == OpCode::PushNumber || op == OpCode::PushVariable; };
     const size_t n = e.code.size();
     if (n == 1 && isLeaf(e.code[0].op)) e.fastShape = e.code[0].op == OpCode::PushNumber ? FastShape::Constant : FastShape::Variable;
-    else if (n == 3 && isLeaf(e.code[0].op) && isLeaf(e.code[1].op) && e.code[2].op != OpCode::Not
-             && e.code[2].op != OpCode::Negate && e.code[2].op != OpCode::PushElement1 && e.code[2].op != OpCode::PushElement2)
+    else if (n == 3 && isLeaf(e.code[0].op) && isLeaf(e.code[1].op) && takesConstantOperand(e.code[2].op))
         e.fastShape = FastShape::Binary;
 }
 
@@ -198,6 +233,19 @@ bool evaluateNumericFast(const CompiledExpression& e, const VariableStore& store
             if (!(two ? store.elementIndex(slot, i, j, flat) : store.elementIndex(slot, i, flat))) return false;
             if (two) --sp;
             s[sp - 1] = store.elementNumber(slot, flat);
+            break;
+        }
+        case OpCode::MeasureText: {
+            const int slot = slotOf(e.variables[static_cast<size_t>(ins.operand)], store);
+            if (VariableStore::isSystemSlot(slot) || store.kind(slot) != KindString) return false;
+            s[sp++] = ins.measure(store.getString(slot));
+            break;
+        }
+        case OpCode::Call: {
+            sp -= ins.argumentCount;
+            const double r = roundTo15Digits(ins.pure(s + sp));
+            if (!std::isfinite(r)) return false;
+            s[sp++] = r;
             break;
         }
         case OpCode::Negate: s[sp - 1] = -s[sp - 1]; break;

@@ -13,8 +13,10 @@ namespace zx {
 class VariableStore;
 
 // Marks the expression as eligible when its code only uses numbers, numeric
-// variables, arithmetic, comparisons and logical operators in a consistent way.
-void analyseNumericFastPath(CompiledExpression& e);
+// variables, arithmetic, comparisons, logical operators and pure numeric
+// functions in a consistent way. `pure` and `pureText` give each reserved
+// function's pure form, or null.
+void analyseNumericFastPath(CompiledExpression& e, const PureNumericFunction* pure, const PureTextFunction* pureText);
 
 // Evaluates an eligible expression. False when it cannot (the caller then
 // takes the general path). `logical` tells a truth value from a number.
