@@ -14,7 +14,9 @@ ProgramDir dirWithGrass()
     ProgramDir dir;
     QFile f(QString(ZX_ASSETS3D_DIR) + "/grass.bmp");
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    dir.write("grass.bmp", f.readAll().toStdString());
+    const std::string bytes = f.readAll().toStdString();
+    dir.write("grass.bmp", bytes);
+    dir.write("Grass.Bmp", bytes);
     return dir;
 }
 
@@ -63,6 +65,10 @@ TEST(ObjectLookRender, TexturesFromFilesAndImages)
     const auto green = [](const QColor& c) { return isGreen(c); };
     // A plane filling the view, textured from the file and from an IMAGE.
     Shot s = render("SCENE3D 1\n3D_PLANE 1\n3D_LOAD_TEXTURE 1, \"grass.bmp\"\n", dir);
+    EXPECT_EQ(s.run.err, "");
+    EXPECT_GT(s.count(middle, green), 6000);
+    // The name is used as written; its extension may be in any letter case.
+    s = render("SCENE3D 1\n3D_PLANE 1\n3D_LOAD_TEXTURE 1, \"Grass.Bmp\"\n", dir);
     EXPECT_EQ(s.run.err, "");
     EXPECT_GT(s.count(middle, green), 6000);
     s = render("SCENE3D 1\nIMAGE 5\nFILE_LOAD 5, \"grass.bmp\"\n3D_CUBE 1, 1\n3D_IMAGE_TEXTURE 1, 5\n", dir);
