@@ -1,5 +1,6 @@
 // How a 3D object looks: its colour, opacity, line width, tiling and texture.
 #include <osg/BlendFunc>
+#include <osg/CullFace>
 #include <osg/Depth>
 #include <osg/LineWidth>
 #include <osg/Material>
@@ -91,17 +92,24 @@ void SceneObject::setOpacity(double alpha)
         }
     } else {
         osg::Material* m = materialOf(ss, kind_);
-        m->setAlpha(osg::Material::FRONT_AND_BACK, a);
+        osg::Vec4 diffuse = m->getDiffuse(osg::Material::FRONT);
+        diffuse.a() = a;
+        m->setDiffuse(osg::Material::FRONT_AND_BACK, diffuse);
     }
     const auto flags = flagsFor(kind_);
     if (a < 1) {
         // Blended over what lies behind, drawn after the opaque objects and
-        // from the back to the front; it hides nothing behind it.
-        ss->setAttributeAndModes(new osg::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA), flags);
+        // from the back to the front; it hides nothing behind it. Its own
+        // far side, lit from behind, would darken its near side: only the
+        // faces towards the camera are drawn. The view's own alpha stays 1,
+        // or the window would show it see-through.
+        ss->setAttributeAndModes(new osg::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE), flags);
         ss->setAttributeAndModes(new osg::Depth(osg::Depth::LESS, 0, 1, false), flags);
         ss->setRenderingHint(osg::StateSet::TRANSPARENT_BIN);
+        if (kind_ != Kind3D::Line) ss->setAttributeAndModes(new osg::CullFace(osg::CullFace::BACK), flags);
     } else {
         ss->setMode(GL_BLEND, osg::StateAttribute::OFF | (flags & osg::StateAttribute::OVERRIDE));
+        ss->setMode(GL_CULL_FACE, osg::StateAttribute::OFF | (flags & osg::StateAttribute::OVERRIDE));
         ss->setAttributeAndModes(new osg::Depth(osg::Depth::LESS, 0, 1, true), flags);
         ss->setRenderingHint(osg::StateSet::OPAQUE_BIN);
     }

@@ -51,8 +51,12 @@ TEST(ObjectLookRender, TransparencyShowsWhatIsBehind)
     const Shot half = render(scene + "3D_TRANSPARENT 1, 128\n");
     const Shot gone = render(scene + "3D_TRANSPARENT 1, 255\n");
     EXPECT_LT(opaque.at(100, 100).blue(), 40);
-    EXPECT_GT(half.at(100, 100).blue(), 90);
-    EXPECT_GT(half.at(100, 100).red(), 90);
+    // Half the cube's colour and half the background's, never more than either.
+    const double a = 1 - 128 / 255.0;
+    const QColor o = opaque.at(100, 100), h = half.at(100, 100);
+    EXPECT_NEAR(h.red(), o.red() * a, 25);
+    EXPECT_NEAR(h.green(), o.green() * a, 25);
+    EXPECT_NEAR(h.blue(), o.blue() * a + 255 * (1 - a), 25);
     EXPECT_EQ(gone.at(100, 100), QColor(0, 0, 255));
     // Back to opaque.
     EXPECT_EQ(render(scene + "3D_TRANSPARENT 1, 128\n3D_TRANSPARENT 1, 0\n").image, opaque.image);
