@@ -29,6 +29,23 @@ PRINT "unturned "; O3D_COLLISION(1, 2)
 3D_Y_ROTATE 1, 45
 PRINT "turned 45 "; O3D_COLLISION(1, 2)
 3D_ROTATE 1, 0, 0, 0
+REM An ellipsoid turns with its object, and a sphere grows with its scale.
+3D_BOX 10, 4, 0.5, 0.5
+3D_POSITION 10, 0, 0, 20
+3D_SPHERE 11, 0.2
+3D_POSITION 11, 0, 0, 21.5
+3D_COLLISION_AS_ELLIPSOID 10
+3D_COLLISION_AS_SPHERE 11
+PRINT "long box along x "; O3D_COLLISION(10, 11);
+3D_Y_ROTATE 10, 90
+PRINT ", along z "; O3D_COLLISION(10, 11)
+3D_Y_ROTATE 10, 0
+3D_X_POSITION 11, 1
+3D_COLLISION_AS_SPHERE 10
+3D_Y_POSITION 11, 2.5
+PRINT "sphere "; O3D_COLLISION(10, 11);
+3D_SCALE 10, 1.5, 1.5, 1.5
+PRINT ", scaled "; O3D_COLLISION(10, 11)
 REM A small sphere in the hole of a torus: inside its bounding sphere, off its faces.
 3D_TORUS 3, 1, 0.25
 3D_SPHERE 4, 0.2
@@ -100,6 +117,8 @@ REM expect: box-faces touching 11, apart 00
 REM expect: faces-faces touching 11, apart 00
 REM expect: unturned 0
 REM expect: turned 45 1
+REM expect: long box along x 0, along z 1
+REM expect: sphere 0, scaled 1
 REM expect: in the hole, spheres 1, faces 0
 REM expect: in the ring, faces 1
 REM expect: child before 0, after its father moved 1
