@@ -1,5 +1,8 @@
 // Position, rotation and scale of 3D objects; 3D_MOVE, 3D_POINT_OBJECT,
 // 3D_SHOW, 3D_HIDE, and the O3D_ functions that read them back.
+#include <algorithm>
+#include <limits>
+
 #include "scene3d/Object3DArgs.h"
 #include "scene3d/objects/Object3DEdits.h"
 #include "scene3d/objects/Object3DStatements.h"
@@ -11,6 +14,14 @@ namespace zx {
 namespace {
 
 enum class Field { Position, Rotation, Scale };
+
+// A value as the scene keeps it, in single precision; beyond its range the
+// largest single value, so that what is stored still reads back.
+float single(double v)
+{
+    constexpr double kMost = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(v, -kMost, kMost));
+}
 
 std::array<float, 3>& fieldOf(Placement& p, Field f)
 {
@@ -37,7 +48,7 @@ void setAll(Runtime& rt, LineInfo& line)
     SceneObject* o = editedObject(rt, n, kinds3D::Placed);
     if (!o) return;
     Placement p = o->placement();
-    for (int i = 0; i < 3; ++i) fieldOf(p, F)[i] = float(v[i]);
+    for (int i = 0; i < 3; ++i) fieldOf(p, F)[i] = single(v[i]);
     o->place(p);
     showEdit(rt, n);
 }
@@ -52,7 +63,7 @@ void setOne(Runtime& rt, LineInfo& line)
     SceneObject* o = editedObject(rt, n, kinds3D::Placed);
     if (!o) return;
     Placement p = o->placement();
-    fieldOf(p, F)[Axis] = float(v);
+    fieldOf(p, F)[Axis] = single(v);
     o->place(p);
     showEdit(rt, n);
 }
@@ -67,8 +78,8 @@ void move(Runtime& rt, LineInfo& line)
     if (!o) return;
     const Vec3 dir = o->direction();
     Placement p = o->placement();
-    p.position = {float(p.position[0] + dir.x * d), float(p.position[1] + dir.y * d),
-                  float(p.position[2] + dir.z * d)};
+    p.position = {single(p.position[0] + dir.x * d), single(p.position[1] + dir.y * d),
+                  single(p.position[2] + dir.z * d)};
     o->place(p);
     showEdit(rt, n);
 }

@@ -67,6 +67,10 @@ PRINT "pitch "; INT(O3D_X_ROTATE(9) + 0.5)
 3D_POINT_OBJECT 9, 10
 GOSUB SHOW
 PRINT "pitch "; INT(O3D_X_ROTATE(9) + 0.5)
+REM Beyond single precision: the largest single value, still read back.
+3D_X_POSITION 9, -POWER(10, 300)
+3D_Y_ROTATE 9, POWER(10, 300)
+PRINT O3D_X_POSITION(9); " "; O3D_Y_ROTATE(9)
 END
 SHOW:
 PRINT N; ": "; INT(O3D_X_POSITION(N) * 1000 + 0.5) / 1000; " "; INT(O3D_Y_POSITION(N) * 1000 + 0.5) / 1000; " "; INT(O3D_Z_POSITION(N) * 1000 + 0.5) / 1000
@@ -90,3 +94,4 @@ REM expect: 9: 0 5 0
 REM expect: pitch -90
 REM expect: 9: 0 5 0
 REM expect: pitch -90
+REM expect: -3.40282346638529E38 3.40282346638529E38
