@@ -277,11 +277,12 @@ bool unitSpaceOf(const Body& e, UnitSpace& out)
     return inverse(Mat3{{e.axes[0], e.axes[1], e.axes[2]}}, out.inv);
 }
 
-// Tolerance in unit space: eps over the ellipsoid's smallest half-extent.
+// Tolerance in unit space: eps along the ellipsoid's longest half-extent.
+// (Over its shortest one, a flat ellipsoid would touch everything.)
 double unitTolerance(const Body& e, double eps)
 {
-    const double smallest = std::sqrt(std::min({length2(e.axes[0]), length2(e.axes[1]), length2(e.axes[2])}));
-    return smallest > 0 ? eps / smallest : eps;
+    const double longest = std::sqrt(std::max({length2(e.axes[0]), length2(e.axes[1]), length2(e.axes[2])}));
+    return 1e-6 + (longest > 0 ? eps / longest : eps);
 }
 
 bool ellipsoidTouchesTriangle(const UnitSpace& u, const Vec3* t, double unitEps)

@@ -115,15 +115,16 @@ Vec3 toVec3(const osg::Vec3d& v) { return {v.x(), v.y(), v.z()}; }
 
 void SceneObject::collisionBody(collide::Body& out)
 {
-    out.shape = collisionShape_;
     out.triangles.clear();
     osg::MatrixTransform& t = *nodes_->transform;
     if (!nodes_->outline) nodes_->outline = std::make_shared<ObjectOutline>();
     ObjectOutline& o = *nodes_->outline;
     if (o.measuredBounds.empty() || !stillMeasured(o, t)) measure(o, t);
+    // Without geometry (a mesh not loaded yet) an object is its position.
+    out.shape = o.empty && collisionShape_ != CollisionShape::Faces ? CollisionShape::Point : collisionShape_;
     const osg::Matrixd world = objectWorldMatrix(t);
     const osg::Vec3d centre = o.empty ? osg::Vec3d() : (o.low + o.high) * 0.5;
-    out.centre = toVec3((collisionShape_ == CollisionShape::Point ? osg::Vec3d() : centre) * world);
+    out.centre = toVec3((out.shape == CollisionShape::Point ? osg::Vec3d() : centre) * world);
     // Where the object's own axes go in the world, scale included.
     osg::Vec3d axis[3];
     double longest = 0;
@@ -131,7 +132,7 @@ void SceneObject::collisionBody(collide::Body& out)
         axis[i] = osg::Matrixd::transform3x3(osg::Vec3d(i == 0, i == 1, i == 2), world);
         longest = std::max(longest, axis[i].length());
     }
-    switch (collisionShape_) {
+    switch (out.shape) {
     case CollisionShape::Sphere: out.radius = o.radius * longest; break;
     case CollisionShape::Ellipsoid:
     case CollisionShape::Box: {

@@ -69,6 +69,24 @@ REM A child moves with its father.
 PRINT "child before "; O3D_COLLISION(6, 7);
 3D_Z_POSITION 5, 3
 PRINT ", after its father moved "; O3D_COLLISION(6, 7)
+REM Without geometry a mesh is its position; a flat line's box or ellipsoid
+REM reaches no farther than the line.
+3D_MESH 12
+3D_POSITION 12, 0, 30, 0
+3D_COLLISION_AS_ELLIPSOID 12
+3D_CUBE 13, 1
+3D_POSITION 13, 0, 31, 0
+3D_COLLISION_AS_CUBE 13
+PRINT "empty mesh "; O3D_COLLISION(12, 13);
+3D_Y_POSITION 12, 30.5
+PRINT O3D_COLLISION(12, 13)
+3D_LINE 14, 0, 0, 0
+3D_LINE 14, 2, 0, 0
+3D_POSITION 14, -1, 32, 0
+3D_COLLISION_AS_ELLIPSOID 14
+PRINT "line "; O3D_COLLISION(14, 13);
+3D_Y_POSITION 14, 31.5
+PRINT O3D_COLLISION(14, 13)
 REM No shape, or another scene: never.
 3D_CUBE 8, 1
 PRINT "no shape "; O3D_COLLISION(1, 8); O3D_COLLISION(8, 8)
@@ -122,5 +140,7 @@ REM expect: sphere 0, scaled 1
 REM expect: in the hole, spheres 1, faces 0
 REM expect: in the ring, faces 1
 REM expect: child before 0, after its father moved 1
+REM expect: empty mesh 01
+REM expect: line 01
 REM expect: no shape 00
 REM expect: other scene 0
