@@ -1,13 +1,16 @@
 REM Two 3D scenes side by side. On the left a teapot in a ring stands on a
 REM floor of lines; on the right a model read from a 3D Studio file, with the
 REM axes shown. A timer moves both cameras around their scenes.
+REM In the left scene a textured cube swings through the teapot, turning as
+REM it goes, and turns red while the two collide; the ring is see-through.
 REM The model is looked for from the repository's top folder and from examples/.
 CAPTION 0, "3D scenes"
 WIDTH 0, 620
 HEIGHT 0, 320
-DIM A, I, M$
+DIM A, I, M$, G$
 LABEL TURN
 LABEL NO_MODEL
+LABEL NO_GRASS
 SCENE3D 1
 LEFT 1, 5
 TOP 1, 5
@@ -26,6 +29,21 @@ FOR I = -3 TO 3
   3D_LINE 20 + I, 3, -0.5, I
 NEXT I
 LIGHT_POSITION 3, 4, 5
+REM ---- Moving, coloured and textured objects, and a collision ----
+3D_COLOR 1, 230, 170, 60
+3D_TRANSPARENT 2, 110
+3D_COLOR 3, 40, 90, 255
+3D_CUBE 40, 0.5
+3D_Y_POSITION 40, 0.1
+G$ = "examples/assets3d/grass.bmp"
+IF FILE_EXISTS(G$) = 0 THEN G$ = "assets3d/grass.bmp"
+ON_ERROR_GOTO NO_GRASS
+3D_LOAD_TEXTURE 40, G$
+NO_GRASS:
+OFF_ERROR_GOTO
+3D_COLLISION_AS_CUBE 40
+3D_COLLISION_AS_FACES 1
+REM ---- End of the moving objects ----
 PRINT_TARGET_IS 1
 PRINT "ZOLTRAVEX 3D"
 PRINT "a teapot in a ring"
@@ -55,6 +73,10 @@ TURN:
 A = A + 0.03
 3D_TARGET_IS 1
 CAM_POSITION 4 * SIN(A), 1.5, 4 * COS(A)
+3D_X_POSITION 40, 2.2 * SIN(A * 3)
+3D_Y_ROTATE 40, A * 300
+IF O3D_COLLISION(40, 1) = 1 THEN 3D_COLOR 40, 255, 60, 60
+IF O3D_COLLISION(40, 1) = 0 THEN 3D_COLOR 40, 255, 255, 255
 3D_TARGET_IS 2
 CAM_POSITION 5 * SIN(-A), 3, 5 * COS(-A)
 RETURN

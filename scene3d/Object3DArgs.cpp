@@ -1,5 +1,6 @@
 #include "scene3d/Object3DArgs.h"
 
+#include "values/FunctionCall.h"
 #include "values/NumberText.h"
 
 namespace zx {
@@ -48,6 +49,17 @@ Scene3DState::Scene* targetScene(Runtime& rt)
     Scene3DState::Scene* s = scene3DState(rt).target();
     if (!s) rt.reportError(errors::NoScene3DCreated);
     return s;
+}
+
+bool existing3DInCall(Runtime& rt, FunctionCall& c, int i, int& n)
+{
+    Scene3DState& s = scene3DState(rt);
+    s.scenes();  // objects of deleted scenes are gone
+    Object3DTable& table = s.table;
+    if (!table.inRange(c.number(i))) return c.fail(details::Object3DOutOfRange);
+    n = c.rounded(i);
+    if (!table.find(n)) return c.fail(details::Object3DDoesNotExist);
+    return true;
 }
 
 }  // namespace zx

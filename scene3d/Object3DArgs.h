@@ -8,6 +8,8 @@
 
 namespace zx {
 
+class FunctionCall;
+
 // A 3D object number as evaluated (53), not yet rounded.
 bool object3DValueArg(Runtime& rt, LineInfo& line, int slot, double& v);
 // The number of an existing-object statement: 1 to the highest number,
@@ -21,5 +23,10 @@ bool numberArg(Runtime& rt, LineInfo& line, int slot, double& out);
 bool sizeArg(Runtime& rt, LineInfo& line, int slot, double& out);
 // The 3D target's scene, else 81.
 Scene3DState::Scene* targetScene(Runtime& rt);
+// Argument i of an O3D_ function as an existing 3D object: 1 to the highest
+// number before rounding, else the detail "3D OBJECT Number Out Of Range";
+// in use, else "3D OBJECT Does Not Exist (Not Created)". False after the
+// call has failed.
+bool existing3DInCall(Runtime& rt, FunctionCall& c, int i, int& n);
 
 }  // namespace zx

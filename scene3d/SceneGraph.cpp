@@ -1,5 +1,6 @@
 #include "scene3d/SceneGraph.h"
 
+#include <osg/Depth>
 #include <osg/LightModel>
 #include <osg/LineStipple>
 #include <osg/LineWidth>
@@ -155,6 +156,14 @@ osg::ref_ptr<osg::Geometry> solidGeometry(Kind3D kind, ShapeSize size)
     return g;
 }
 
+// An object chained to a textured or see-through father keeps its own look.
+void stopInheritedLook(osg::StateSet& ss)
+{
+    ss.setTextureMode(0, GL_TEXTURE_2D, osg::StateAttribute::OFF);
+    ss.setMode(GL_BLEND, osg::StateAttribute::OFF);
+    ss.setAttributeAndModes(new osg::Depth(osg::Depth::LESS, 0, 1, true));
+}
+
 // Light grey, as every new object is.
 osg::ref_ptr<osg::StateSet> defaultLook()
 {
@@ -169,6 +178,7 @@ osg::ref_ptr<osg::StateSet> defaultLook()
     material->setSpecular(osg::Material::FRONT_AND_BACK, osg::Vec4(0, 0, 0, 1));
     material->setEmission(osg::Material::FRONT_AND_BACK, osg::Vec4(0, 0, 0, 1));
     ss->setAttributeAndModes(material);
+    stopInheritedLook(*ss);
     shared = ss.get();
     return ss;
 }
@@ -194,6 +204,7 @@ SceneObject::SceneObject(Kind3D kind, ShapeSize size) : kind_(kind), nodes_(std:
         osg::StateSet* ss = n.transform->getOrCreateStateSet();
         ss->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
         ss->setAttributeAndModes(new osg::LineWidth(1));
+        stopInheritedLook(*ss);
     } else {
         n.transform->setStateSet(defaultLook());
     }

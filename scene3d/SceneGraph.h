@@ -3,11 +3,16 @@
 // light, root node, aim point, axes) and one engine object per 3D object.
 // The statements reach the rendering engine only through these classes; the
 // engine's own types stay in the .cpp files.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "scene3d/Object3DTable.h"
+
+namespace osg {
+class Image;
+}
 
 namespace zx {
 
@@ -49,6 +54,23 @@ private:
     std::unique_ptr<Nodes> nodes_;
 };
 
+namespace collide {
+struct Body;
+}
+
+// Where an object stands relative to its father (or its scene), each value
+// kept in single precision: position, the pitch (about X), turn (about Y)
+// and roll (about Z) in degrees, and the scale. The orientation is
+// Ry(turn)·Rx(pitch)·Rz(roll), applied after the scale.
+struct Placement {
+    std::array<float, 3> position{0, 0, 0};
+    std::array<float, 3> rotation{0, 0, 0};
+    std::array<float, 3> scale{1, 1, 1};
+};
+
+// The shape an object collides with, in world space.
+enum class CollisionShape : uint8_t { None, Point, Sphere, Ellipsoid, Box, Faces };
+
 // Geometry of a new object; which values count depends on the kind.
 struct ShapeSize {
     double a = 1, b = 1, c = 1;
@@ -77,12 +99,42 @@ public:
     // with the old model kept, when the file cannot be used.
     bool loadModel(const std::string& path);
 
+    // Placement (scene3d/objects/ObjectPlacement.cpp).
+    const Placement& placement() const { return placement_; }
+    void place(const Placement& p);
+    // The unit vector the object faces: its orientation applied to +Z,
+    // relative to its father.
+    Vec3 direction() const;
+    // The object's origin in world space.
+    Vec3 worldPosition() const;
+    // Turns the object to face `target` in world space, keeping its own up
+    // direction as far as possible.
+    void pointAt(const SceneObject& target);
+    void setVisible(bool visible);
+
+    // Looks (scene3d/objects/ObjectLook.cpp). Components are 0 to 1.
+    void setColour(double red, double green, double blue);
+    void setOpacity(double alpha);
+    void setLineWidth(int width);
+    std::array<int, 2> tiles() const { return tiles_; }
+    void setTiles(int u, int v);
+    void setTexture(osg::Image* picture);
+
+    // Collisions (scene3d/objects/ObjectCollision.cpp).
+    CollisionShape collisionShape() const { return collisionShape_; }
+    void setCollisionShape(CollisionShape s) { collisionShape_ = s; }
+    // The object's shape in world space, for collide::touch.
+    void collisionBody(collide::Body& out);
+
     struct Nodes;
     Nodes& nodes() { return *nodes_; }
 
 private:
     Kind3D kind_;
     std::unique_ptr<Nodes> nodes_;
+    Placement placement_;
+    CollisionShape collisionShape_ = CollisionShape::None;
+    std::array<int, 2> tiles_{2, 2};
 };
 
 }  // namespace zx

@@ -6,10 +6,13 @@
 #include <osg/LightSource>
 #include <osg/MatrixTransform>
 #include <osg/Switch>
+#include <memory>
 
 #include "scene3d/SceneGraph.h"
 
 namespace zx {
+
+struct ObjectOutline;
 
 struct SceneGraph::Nodes {
     osg::ref_ptr<osg::Group> top;          // what the viewer shows
@@ -25,6 +28,9 @@ struct SceneObject::Nodes {
     // that changes either gives the object a copy of its own first.
     osg::ref_ptr<osg::Geometry> geometry;
     osg::ref_ptr<osg::Group> model;                // meshes and actors: the loaded model
+    // The object's own geometry as collisions see it, measured when first
+    // needed and again when it changes (scene3d/objects/ObjectCollision.cpp).
+    std::shared_ptr<ObjectOutline> outline;
 };
 
 }  // namespace zx

@@ -2,6 +2,10 @@
 # 3D benchmarks on a virtual display with Mesa's software renderer (llvmpipe):
 #  - frames per second of 1000 cubes with the camera circling, 640 x 480
 #    (target: 25 or more), frames counted as the scenes draw them;
+#  - frames per second of 1000 cubes each moved and turned by the program
+#    every frame (target: 20 or more);
+#  - frames per second of 100 boxes with all 4950 pairs tested for
+#    collisions every frame (target: 20 or more);
 #  - memory that 10000 cubes add to an empty scene (target: 100 MB or less);
 #  - memory that 50 meshes of one model file add over one (target: 5 MB or less).
 #   bench/3d/run.sh            (builds the runtime first if needed)
@@ -24,6 +28,12 @@ field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p"; }
 line=$(stats circling.bas)
 fps=$(echo "$line" | field fps)
 echo "1000 cubes, camera circling, 640x480: $(echo "$line" | field frames) frames, $fps frames/s (target >= 25)"
+
+line=$(stats moving.bas)
+echo "1000 cubes moved and turned every frame, 640x480: $(echo "$line" | field frames) frames, $(echo "$line" | field fps) frames/s (target >= 20)"
+
+line=$(stats colliding.bas)
+echo "100 boxes, 4950 pairs tested every frame, 640x480: $(echo "$line" | field frames) frames, $(echo "$line" | field fps) frames/s (target >= 20)"
 
 empty=$(stats cubes.bas 0 | field peak_kb)
 full=$(stats cubes.bas 10000 | field peak_kb)

@@ -9,11 +9,17 @@
 
 namespace zx {
 
+bool hasPictureExtension(const std::string& name)
+{
+    const std::string upper = toUpperAscii(name);
+    return endsWith(upper, ".BMP") || endsWith(upper, ".JPG");
+}
+
 int loadTexturePicture(const std::string& name, osg::ref_ptr<osg::Image>& out)
 {
     const std::string upper = toUpperAscii(name);
-    const bool bmp = endsWith(upper, ".BMP"), jpg = endsWith(upper, ".JPG");
-    if (!bmp && !jpg) return errors::NotCorrectFileFormat;
+    if (!hasPictureExtension(name)) return errors::NotCorrectFileFormat;
+    const bool bmp = endsWith(upper, ".BMP");
     std::string bytes;
     QImage picture;
     if (!loadResourceOrFile(name, bytes) ||
