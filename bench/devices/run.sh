@@ -4,7 +4,9 @@
 # start and end, against the targets:
 #   bench/devices/run.sh [RUNS]      (builds the runtime and test libraries first if needed)
 # The port programs use the fake port library of the tests, the library
-# calls the tests' shared library; neither touches a device.
+# calls the tests' shared library; neither touches a device. Their loops run
+# 10,000,000 times, so that the clock's resolution does not blur the ratio
+# of 1,000,000 statements against 1,000,000 others.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 runs="${1:-3}"
@@ -61,9 +63,9 @@ done
 
 echo "targets:"
 ratio=$(echo "${cpu[port_out]} / ${cpu[port_assign]}" | bc -l)
-verdict "$ratio <= 2" "$(printf '1,000,000 PARALLEL_OUT within twice the loop with an assignment (%.2f times, by processor time)' "$ratio")"
+verdict "$ratio <= 2" "$(printf '1,000,000 PARALLEL_OUT (%.3f s) within twice the loop with an assignment (%.2f times, by processor time)' "$(echo "${cpu[port_out]} / 10" | bc -l)" "$ratio")"
 ratio=$(echo "${cpu[dll_call]} / ${cpu[bin_and]}" | bc -l)
-verdict "$ratio <= 2" "$(printf '1,000,000 DLL_CALL2 within twice the loop calling BIN_AND (%.2f times, by processor time)' "$ratio")"
+verdict "$ratio <= 2" "$(printf '1,000,000 DLL_CALL2 (%.3f s) within twice the loop calling BIN_AND (%.2f times, by processor time)' "$(echo "${cpu[dll_call]} / 10" | bc -l)" "$ratio")"
 verdict "${wall[execute_true]} <= 2" "$(printf '100 EXECUTE_WAIT "true" within 2 s (%.2f s)' "${wall[execute_true]}")"
 share=$(echo "100 * ${cpu[execute_sleep]} / ${wall[execute_sleep]}" | bc -l)
 verdict "$share <= 5" "$(printf 'processor time during EXECUTE_WAIT "sleep 2" at most 5 %% of the wall time (%.1f %%)' "$share")"
