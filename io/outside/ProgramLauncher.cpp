@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -94,10 +95,14 @@ bool spawn(const LaunchPlan& plan, bool ownSession, pid_t& pid)
 // Waits for `pid` on a thread of its own, so that it leaves no zombie.
 void reapWhenEnded(pid_t pid)
 {
-    std::thread([pid] {
-        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
+    try {
+        std::thread([pid] {
+            while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare: the process stays a zombie until the runtime ends.
+    }
 }
 
 }  // namespace
