@@ -122,7 +122,8 @@ bool planLaunch(const std::string& command, LaunchPlan& plan)
     std::string program;
     struct stat info;
     if (::stat(target.c_str(), &info) == 0) {
-        if (!isExecutableFile(target)) return planOpening(target, plan);
+        // A document named "-x" is no option of xdg-open.
+        if (!isExecutableFile(target)) return planOpening(target[0] == '-' ? "./" + target : target, plan);
         // A bare name is a file of the current directory here, not one on PATH.
         program = target.find('/') == std::string::npos ? "./" + target : target;
     } else {

@@ -102,6 +102,7 @@ TEST(Launch, DocumentsAndUrlsOpenWithXdgOpen)
         {"a document", "notes.txt", "notes.txt\n"},
         {"a document with parameters", "notes.txt ignored", "notes.txt\n"},
         {"a directory", "sub", "sub\n"},
+        {"a document named like an option", "-notes.txt", "./-notes.txt\n"},
         {"a URL", "https://example.org/a?b=c", "https://example.org/a?b=c\n"},
         {"a mail address", "mailto:ada@example.org", "mailto:ada@example.org\n"},
     };
@@ -110,6 +111,7 @@ TEST(Launch, DocumentsAndUrlsOpenWithXdgOpen)
             SCOPED_TRACE(std::string(c.name) + ", " + statement);
             LaunchDir dir;
             dir.write("notes.txt", "not a program\n");
+            dir.write("-notes.txt", "not a program either\n");
             const RunResult r = dir.runLaunching(std::string(statement) + " \"" + c.command + "\"");
             EXPECT_EQ(r.err, "");
             EXPECT_EQ(dir.awaited("opened.txt"), c.opened);
