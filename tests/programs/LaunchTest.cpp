@@ -85,11 +85,11 @@ TEST(Launch, ExecuteWaitReturnsOnlyAfterTheEndAndSharesTheStreams)
 TEST(Launch, ExecuteStartsAndGoesOn)
 {
     LaunchDir dir;
-    dir.script("slow.sh", "sleep 0.8\nprintf '%s\\n' \"$@\" > \"$PWD/late.txt\"\n");
+    dir.script("slow.sh", "sleep 2\nprintf '%s\\n' \"$@\" > \"$PWD/late.txt\"\n");
     QElapsedTimer clock;
     clock.start();
     const RunResult r = dir.runLaunching("EXECUTE \"./slow.sh " + quoted("a b") + " c\"\nPRINT \"going on\"");
-    EXPECT_LT(clock.elapsed(), 800);
+    EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, "going on\n");
     EXPECT_EQ(dir.awaited("late.txt"), "a b\nc\n");

@@ -120,7 +120,7 @@ TEST(Port, LibrariesThatCannotServe)
     expectPortCases(ZX_FAKE_PORT_NOT_READY, {{"not ready", program, stillOff, err, "load\nunload\n"}});
     expectPortCases("/no/such/libinpout32.so", {{"no library", program, stillOff, err, ""}});
     ProgramDir dir;
-    dir.write("fake.so", std::string("\x7f" "ELF but not really a library", 32));
+    dir.write("fake.so", "\x7f" "ELF but not really a library");
     expectPortCases(dir.file("fake.so").toStdString(), {{"a file that is no library", program, stillOff, err, ""}});
 }
 
