@@ -3,7 +3,6 @@
 // linker finds under that name. It stays loaded while the port is on.
 #include "io/port/ParallelPort.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
@@ -80,13 +79,14 @@ private:
     Inp32 in_ = nullptr;
 };
 
-// `x` rounded (ties to even) within [low, high]; false outside, or too large
-// to round at all.
+// `x` rounded (ties to even) within [low, high]; false outside, also for
+// numbers too large to round and for NaN.
 bool roundedWithin(double x, int low, int high, int& out)
 {
-    int64_t r;
-    if (!roundToInt64(x, r) || r < low || r > high) return false;
-    out = static_cast<int>(r);
+    if (!(x > -1073741824.0 && x < 1073741824.0)) return false;  // beyond +-2^30
+    const int r = roundToInt32(x);
+    if (r < low || r > high) return false;
+    out = r;
     return true;
 }
 
