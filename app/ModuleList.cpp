@@ -12,8 +12,10 @@
 #include "host/Runtime.h"
 #include "host/errors/ErrorModule.h"
 #include "io/FileStatements.h"
+#include "io/outside/Launch.h"
 #include "io/outside/UserLibrary.h"
 #include "io/spreadsheet/Spreadsheet.h"
+#include "io/port/ParallelPort.h"
 #include "scene3d/Scene3DStatements.h"
 #include "scene3d/objects/Object3DStatements.h"
 
@@ -28,6 +30,8 @@ void installModules(Runtime& rt, GuiFrontend* gui)
     rt.install(makeFileModule());
     rt.install(makeUserLibraryModule());
     rt.install(makeSpreadsheetModule(gui && !gui->headless()));
+    rt.install(makeLaunchModule());
+    rt.install(makePortModule());
     if (!gui) return;
     rt.install(makeObjectModule(*gui));
     rt.install(makeDraw2DModule());

@@ -1,6 +1,7 @@
 #include "host/Runtime.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 
@@ -13,6 +14,12 @@
 #include "values/VariableStore.h"
 
 namespace zx {
+
+size_t Runtime::newExtensionId()
+{
+    static std::atomic<size_t> next{0};
+    return next++;
+}
 
 Runtime::Runtime(Frontend& fe)
     : frontend(fe), store_(std::make_unique<VariableStore>()),

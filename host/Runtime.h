@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -164,9 +163,13 @@ public:
     Frontend& frontend;
 
     // The subsystem state of type T, created on first use with T(Runtime&).
+    // Each type has a slot number of its own, so that statements run in hot
+    // loops find their state without hashing.
     template <class T> T& extension()
     {
-        auto& slot = extensions_[std::type_index(typeid(T))];
+        static const size_t id = newExtensionId();
+        if (id >= extensions_.size()) extensions_.resize(id + 1);
+        auto& slot = extensions_[id];
         if (!slot) slot = std::make_unique<T>(*this);
         return static_cast<T&>(*slot);
     }
@@ -187,7 +190,8 @@ private:
     int64_t lastRepaintNs_ = 0;
     uint32_t linesSinceClockCheck_ = 0;
     uint32_t pumpCallsSinceClockCheck_ = 63;  // the first call looks at the clock
-    std::unordered_map<std::type_index, std::unique_ptr<RuntimeExtension>> extensions_;
+    static size_t newExtensionId();
+    std::vector<std::unique_ptr<RuntimeExtension>> extensions_;
 };
 
 // Source preparation steps, exposed for tests.

@@ -59,13 +59,6 @@ bool parseIndex(std::string_view index, uint64_t dataSize, std::vector<ResourceE
     return true;
 }
 
-std::string currentExecutable()
-{
-    char buffer[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
-}
-
 std::unique_ptr<ResourceStore>& processStoreSlot()
 {
     static std::unique_ptr<ResourceStore> store;
@@ -73,6 +66,13 @@ std::unique_ptr<ResourceStore>& processStoreSlot()
 }
 
 }  // namespace
+
+std::string currentExecutable()
+{
+    char buffer[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+}
 
 ResourceStore ResourceStore::open(const std::string& executablePath)
 {

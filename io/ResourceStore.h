@@ -21,6 +21,9 @@ namespace zx {
 
 inline constexpr std::string_view kResourceMarker = "ZXR1";
 
+// The path of the running executable; empty when it cannot be read.
+std::string currentExecutable();
+
 struct ResourceEntry {
     std::string name;   // upper-cased file name, as the program writes it
     std::string type;   // "RCDATA", "BITMAP" or "JPEG"

@@ -4,13 +4,13 @@
 #include "io/outside/UserLibrary.h"
 
 #include <cstdint>
-#include <dlfcn.h>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "host/LineInfo.h"
 #include "host/Runtime.h"
+#include "io/outside/SharedObject.h"
 #include "values/Details.h"
 #include "values/ErrorNumbers.h"
 #include "values/Evaluator.h"
@@ -26,26 +26,21 @@ constexpr int kMostArguments = 6;
 class LoadedLibrary : public RuntimeExtension {
 public:
     explicit LoadedLibrary(Runtime&) {}
-    ~LoadedLibrary() override { unload(); }
 
-    bool loaded() const { return handle_ != nullptr; }
+    bool loaded() const { return object_.isOpen(); }
 
     // The name as given; a bare name the dynamic linker does not find is
     // also looked for in the current directory.
     bool load(const std::string& name)
     {
-        if (name.empty() || name.find('\0') != std::string::npos) return false;
-        handle_ = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle_ && name.find('/') == std::string::npos)
-            handle_ = ::dlopen(("./" + name).c_str(), RTLD_NOW | RTLD_LOCAL);
-        return handle_ != nullptr;
+        if (object_.open(name)) return true;
+        return name.find('/') == std::string::npos && object_.open("./" + name);
     }
 
     void unload()
     {
         exports_.clear();
-        if (handle_) ::dlclose(handle_);
-        handle_ = nullptr;
+        object_.close();
     }
 
     // The export of that exact name, looked up once; null when missing.
@@ -53,7 +48,7 @@ public:
     {
         auto it = exports_.find(name);
         if (it != exports_.end()) return it->second;
-        void* symbol = name.find('\0') == std::string_view::npos ? ::dlsym(handle_, std::string(name).c_str()) : nullptr;
+        void* symbol = object_.symbol(std::string(name));
         exports_.emplace(std::string(name), symbol);
         return symbol;
     }
@@ -63,7 +58,7 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    void* handle_ = nullptr;
+    SharedObject object_;
     std::unordered_map<std::string, void*, NameHash, std::equal_to<>> exports_;
 };
 

@@ -13,6 +13,10 @@
 namespace zx::test {
 namespace {
 
+// The parallel port's examples run on the fake port library of the tests:
+// no example touches a real port.
+[[maybe_unused]] const bool kFakePort = qputenv("ZOLTRAVEX_PORT_LIBRARY", ZX_FAKE_PORT);
+
 void expectExample(const docs::Example& example, const std::string& where)
 {
     SCOPED_TRACE(where + ", example under \"" + example.heading + "\":\n" + example.source);

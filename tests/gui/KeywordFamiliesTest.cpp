@@ -29,8 +29,8 @@ TEST(KeywordFamilies, EachFamilyIsWholeOrAbsent)
         {Family::Print, true},     {Family::Objects, true},    {Family::Events, true},
         {Family::Files, true},     {Family::Draw2D, true},     {Family::Sprites, true},
         {Family::Scene3D, true},   {Family::Object3D, true},   {Family::Sound, false},
-        {Family::Midi, false},     {Family::Port, false},      {Family::Clipboard, true},
-        {Family::Library, true},   {Family::Launch, false},    {Family::Spreadsheet, true},
+        {Family::Midi, false},     {Family::Port, true},       {Family::Clipboard, true},
+        {Family::Library, true},   {Family::Launch, true},     {Family::Spreadsheet, true},
     };
     ASSERT_EQ(families.size(), built.size());
     for (const auto& [family, count] : families) {

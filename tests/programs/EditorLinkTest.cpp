@@ -171,3 +171,35 @@ TEST(EditorLink, DefaultSocketNameWithoutRuntimeDirectory)
 
 }  // namespace
 }  // namespace zx::test
+
+namespace zx::test {
+namespace {
+
+// Every run starts with no library loaded and the port off: the second of
+// two runs over the link finds no library and switches the port on again.
+TEST(EditorLink, ASecondRunStartsWithoutLibraryAndWithThePortOff)
+{
+    LinkedRuntime linked;
+    const QString name = QStringLiteral("zoltravex-devices-%1").arg(QCoreApplication::applicationPid());
+    QProcessEnvironment env;
+    env.insert("ZOLTRAVEX_SOCKET_NAME", name);
+    env.insert("ZOLTRAVEX_PORT_LIBRARY", ZX_FAKE_PORT);
+    env.insert("FAKE_PORT_LOG", linked.dir.file("port.log"));
+    linked.start(name, env);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string load = std::string("DLL_ON \"") + ZX_TEST_LIBRARY + "\"\n";
+    linked.send(QByteArray::fromStdString(load + "PARALLEL_ON\nPARALLEL_OUT 888,1\nPRINT DLL_CALL0(\"d0\")\nEND\n"));
+    QThread::msleep(800);
+    linked.send(QByteArray::fromStdString("LABEL E\nON_ERROR_GOTO E\nPRINT DLL_CALL0(\"d0\")\nE:\nPRINT ERROR_NUMBER\n"
+                                          "PARALLEL_ON\nPARALLEL_OUT 888,2\n" + load +
+                                          "PRINT DLL_CALL0(\"d0\")\nTERMINATE\n"));
+    const std::vector<std::string> texts = readTextFrames(linked.socket, 1, 10000);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "-2/Close");
+    EXPECT_TRUE(linked.runtime.waitForFinished(5000));
+    EXPECT_EQ(linked.runtime.readAllStandardOutput().toStdString(), "7\n29\n7\n");
+    EXPECT_EQ(linked.dir.read("port.log"), "load\nout 888 1\nunload\nload\nout 888 2\nunload\n");
+}
+
+}  // namespace
+}  // namespace zx::test

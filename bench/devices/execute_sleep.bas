@@ -1,0 +1,2 @@
+EXECUTE_WAIT "sleep 2"
+PRINT "done"

@@ -1,0 +1,5 @@
+DIM I%
+FOR I% = 1 TO 100
+  EXECUTE_WAIT "true"
+NEXT I%
+PRINT I%
