@@ -6,11 +6,13 @@
 #include "gui/GuiStatements.h"
 #include "gui/clipboard/Clipboard.h"
 #include "gui/draw2d/Draw2D.h"
+#include "gui/sound/Sound.h"
 #include "gui/sprites/Sprites.h"
 #include "host/CoreModules.h"
 #include "host/Runtime.h"
 #include "host/errors/ErrorModule.h"
 #include "io/FileStatements.h"
+#include "io/midi/Midi.h"
 #include "io/outside/UserLibrary.h"
 #include "scene3d/Scene3DStatements.h"
 #include "scene3d/objects/Object3DStatements.h"
@@ -25,6 +27,7 @@ void installModules(Runtime& rt, GuiFrontend* gui)
     rt.install(makePrintModule());
     rt.install(makeFileModule());
     rt.install(makeUserLibraryModule());
+    rt.install(makeMidiModule());
     if (!gui) return;
     rt.install(makeObjectModule(*gui));
     rt.install(makeDraw2DModule());
@@ -32,6 +35,7 @@ void installModules(Runtime& rt, GuiFrontend* gui)
     rt.install(makeScene3DModule(*gui));
     rt.install(makeObject3DModule(*gui));
     rt.install(makeClipboardModule());
+    rt.install(makeSoundModule());
 }
 
 }  // namespace zx
