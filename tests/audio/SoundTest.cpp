@@ -3,6 +3,7 @@
 // silent; a MIDI output that cannot be used gives error 133.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLocalSocket>
 #include <QThread>
 #include <cmath>
@@ -89,6 +90,7 @@ TEST_F(Sound, EachWayOfPlayingLeavesARecordingThatIsNotSilent)
         EXPECT_EQ(r.exitCode, 0) << c.name;
         EXPECT_GT(samples.size(), 44100u / 2) << c.name;
         const double peak = peakLevel(samples);
+        if (qEnvironmentVariableIsSet("ZX_SHOW_LEVELS")) std::printf("%s: peak %.3f\n", c.name, peak);
         EXPECT_GE(peak, c.lowest) << c.name;
         EXPECT_LE(peak, c.highest) << c.name;
     }
