@@ -28,8 +28,8 @@ TEST(KeywordFamilies, EachFamilyIsWholeOrAbsent)
         {Family::Control, true},   {Family::Errors, true},     {Family::Values, true},
         {Family::Print, true},     {Family::Objects, true},    {Family::Events, true},
         {Family::Files, true},     {Family::Draw2D, true},     {Family::Sprites, true},
-        {Family::Scene3D, true},   {Family::Object3D, false},  {Family::Sound, false},
-        {Family::Midi, false},     {Family::Port, false},      {Family::Clipboard, true},
+        {Family::Scene3D, true},   {Family::Object3D, false},  {Family::Sound, true},
+        {Family::Midi, true},      {Family::Port, false},      {Family::Clipboard, true},
         {Family::Library, true},   {Family::Launch, false},    {Family::Spreadsheet, false},
     };
     ASSERT_EQ(families.size(), built.size());

@@ -1,0 +1,8 @@
+REM MIDI_ON and MIDI_OFF, as many times as the first argument says (0: the
+REM set-up alone): each turn starts and stops the synthesizer.
+DIM I%, N%
+N% = VAL(PARAM_VALUE$(1))
+FOR I% = 1 TO N%
+  MIDI_ON
+  MIDI_OFF
+NEXT I%
