@@ -2,7 +2,9 @@ REM MIDI_ON and MIDI_OFF, as many times as the first argument says (0: the
 REM set-up alone): each turn starts and stops the synthesizer.
 DIM I%, N%
 N% = VAL(PARAM_VALUE$(1))
-FOR I% = 1 TO N%
+I% = 0
+WHILE I% < N%
   MIDI_ON
   MIDI_OFF
-NEXT I%
+  I% = I% + 1
+END_WHILE

@@ -3,7 +3,9 @@ REM MIDI_ON and its MIDI_OFF.
 DIM I%, N%
 N% = VAL(PARAM_VALUE$(1))
 MIDI_ON
-FOR I% = 1 TO N%
+I% = 0
+WHILE I% < N%
   MIDI_PLAY 60, 0
-NEXT I%
+  I% = I% + 1
+END_WHILE
 MIDI_OFF

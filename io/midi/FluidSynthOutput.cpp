@@ -16,6 +16,12 @@ namespace {
 // few notes from clipping.
 constexpr double kGain = 1.6;
 constexpr const char* kAudioDrivers[] = {"pulseaudio", "alsa"};
+// FluidSynth's default periods of 64 frames wake its audio thread 700 times a
+// second, which costs a tenth of a core while a note plays; two periods of
+// 1024 frames (46 ms at 44.1 kHz) cost a thirtieth and still answer a key
+// at once.
+constexpr int kPeriodFrames = 1024;
+constexpr int kPeriods = 2;
 
 void fluidLine(int level, const char* message, void*)
 {
@@ -46,6 +52,8 @@ public:
         settings_ = new_fluid_settings();
         if (!settings_) return false;
         fluid_settings_setnum(settings_, "synth.gain", kGain);
+        fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
+        fluid_settings_setint(settings_, "audio.periods", kPeriods);
         synth_ = new_fluid_synth(settings_);
         if (!synth_ || !loadFont(soundFont)) return false;
         for (const char* name : kAudioDrivers) {

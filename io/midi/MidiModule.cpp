@@ -21,7 +21,7 @@ constexpr std::array<int, 12> kNoteDurationsMs = {4000, 6000, 2000, 3000, 1000, 
 constexpr int kLowestNote = 21, kHighestNote = 108;
 constexpr int kDefaultVelocity = 100;
 // How often MIDI_PLAY looks at the clock while messages pass.
-constexpr int kClockPollMs = 5;
+constexpr int kClockPollMs = 10;
 
 struct MidiState : RuntimeExtension {
     explicit MidiState(Runtime&) {}
