@@ -11,39 +11,11 @@
 
 #include "PulseServer.h"
 #include "ProgramRunner.h"
+#include "TestMedia.h"
 #include "app/EditorLink.h"
 
 namespace zx::test {
 namespace {
-
-void put16(std::string& out, int v) { out.push_back(char(v & 0xFF)), out.push_back(char(v >> 8 & 0xFF)); }
-void put32(std::string& out, uint32_t v) { put16(out, int(v & 0xFFFF)), put16(out, int(v >> 16)); }
-
-// Half a second of a 440 Hz tone at half scale, mono 16-bit.
-std::string toneWav()
-{
-    constexpr int rate = 22050, samples = rate / 2;
-    std::string data;
-    for (int i = 0; i < samples; ++i) put16(data, int(std::lround(16000 * std::sin(2 * M_PI * 440 * i / rate))));
-    std::string wav = "RIFF";
-    put32(wav, uint32_t(36 + data.size()));
-    wav += "WAVEfmt ";
-    put32(wav, 16), put16(wav, 1), put16(wav, 1), put32(wav, rate), put32(wav, rate * 2), put16(wav, 2), put16(wav, 16);
-    wav += "data";
-    put32(wav, uint32_t(data.size()));
-    return wav + data;
-}
-
-// A standard MIDI file: middle C at velocity 100 for one second (120 beats a
-// minute, 96 ticks a beat).
-std::string noteMidi()
-{
-    const std::string track("\x00\x90\x3C\x64" "\x81\x40\x80\x3C\x40" "\x00\xFF\x2F\x00", 13);
-    std::string smf("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60" "MTrk", 18);
-    put32(smf, 0);  // the length, big-endian, is set below
-    smf[21] = char(track.size());
-    return smf + track;
-}
 
 class Sound : public ::testing::Test {
 protected:
