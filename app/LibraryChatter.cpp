@@ -61,6 +61,9 @@ void routeLibraryChatter()
     // jackd, when installed, would be started by the first sound object and
     // print its banner.
     if (qEnvironmentVariableIsEmpty("JACK_NO_START_SERVER")) qputenv("JACK_NO_START_SERVER", QByteArray("1"));
+    // OpenAL Soft (GStreamer's OpenAL sink, tried where PulseAudio is not
+    // running) writes its errors to standard error and has no callback.
+    if (qEnvironmentVariableIsEmpty("ALSOFT_LOGLEVEL")) qputenv("ALSOFT_LOGLEVEL", QByteArray("0"));
 
     // FFmpeg is loaded with Qt's FFmpeg media backend, later on: load the
     // version installed now so that the backend finds it set up.

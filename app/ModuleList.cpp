@@ -7,15 +7,17 @@
 #include "gui/GuiStatements.h"
 #include "gui/clipboard/Clipboard.h"
 #include "gui/draw2d/Draw2D.h"
+#include "gui/sound/Sound.h"
 #include "gui/sprites/Sprites.h"
 #include "host/CoreModules.h"
 #include "host/Runtime.h"
 #include "host/errors/ErrorModule.h"
 #include "io/FileStatements.h"
+#include "io/midi/Midi.h"
 #include "io/outside/Launch.h"
 #include "io/outside/UserLibrary.h"
-#include "io/spreadsheet/Spreadsheet.h"
 #include "io/port/ParallelPort.h"
+#include "io/spreadsheet/Spreadsheet.h"
 #include "scene3d/Scene3DStatements.h"
 #include "scene3d/objects/Object3DStatements.h"
 
@@ -32,6 +34,7 @@ void installModules(Runtime& rt, GuiFrontend* gui)
     rt.install(makeSpreadsheetModule(gui && !gui->headless()));
     rt.install(makeLaunchModule());
     rt.install(makePortModule());
+    rt.install(makeMidiModule());
     if (!gui) return;
     rt.install(makeObjectModule(*gui));
     rt.install(makeDraw2DModule());
@@ -39,6 +42,7 @@ void installModules(Runtime& rt, GuiFrontend* gui)
     rt.install(makeScene3DModule(*gui));
     rt.install(makeObject3DModule(*gui));
     rt.install(makeClipboardModule());
+    rt.install(makeSoundModule());
 }
 
 }  // namespace zx

@@ -118,6 +118,9 @@ int main(int argc, char** argv)
 
     if (cl.headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     provideRuntimeDirectory();
+    // Qt 6.4's FFmpeg media backend crashes where no audio device exists:
+    // media play through GStreamer unless the user chose otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
     qtMessageHandler = qInstallMessageHandler(keepQtChatterOffStderr);
     zx::routeLibraryChatter();
     zx::installStopSignalHandlers();

@@ -67,21 +67,6 @@ bool roundedArg(Runtime& rt, LineInfo& line, int slot, int& out)
     return true;
 }
 
-bool rangedArg(Runtime& rt, LineInfo& line, int slot, double low, double high, int rangeError, int& out)
-{
-    double v;
-    if (!rt.numericArg(line, slot, v)) {
-        rt.reportError(errors::NotCorrectArithmeticExpression);
-        return false;
-    }
-    if (!(v >= low && v <= high)) {
-        rt.reportError(rangeError);
-        return false;
-    }
-    out = roundToInt32(v);
-    return true;
-}
-
 namespace {
 
 bool lowerBoundArg(Runtime& rt, LineInfo& line, int slot, double low, bool strict, int rangeError, int& out)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gui/GuiState.h"
+#include "host/RangedArg.h"
 
 namespace zx {
 
@@ -22,8 +23,6 @@ GuiObject* acceptedObject(Runtime& rt, int n, KindSet accepted);
 
 // A number (29), rounded to a whole number.
 bool roundedArg(Runtime& rt, LineInfo& line, int slot, int& out);
-// A whole number that must lie in [low, high], else `rangeError`.
-bool rangedArg(Runtime& rt, LineInfo& line, int slot, double low, double high, int rangeError, int& out);
 // A number greater than 0 (tested before rounding), else `rangeError`;
 // whole numbers beyond 32 bits are taken as the largest one.
 bool greaterThanZeroArg(Runtime& rt, LineInfo& line, int slot, int rangeError, int& out);

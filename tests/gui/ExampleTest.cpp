@@ -2,12 +2,16 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "GuiHarness.h"
+#include "io/midi/Midi.h"
+#include "io/midi/RecordingMidiOutput.h"
 
 namespace zx::test {
 namespace {
@@ -101,6 +105,37 @@ TEST(Example, SpritesGameMovesRocksAndTheShipOnArrowKeys)
     ASSERT_TRUE(r.errors.empty()) << r.errors[0];
     EXPECT_NE(r.number("SPRITE_X_POSITION(11)"), rockX);
     EXPECT_GT(r.number("SPRITE_X_POSITION(2)"), shipX + 8);
+}
+
+TEST(Example, PianoPlaysItsKeysWithTheChosenInstrumentAndVolume)
+{
+    const std::string source = exampleSource("piano.bas");
+    ASSERT_FALSE(source.empty());
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    GuiRun r;
+    auto log = std::make_shared<MidiLog>();
+    r.rt.install(makeMidiModule(recordingMidiOpener(log)));
+    r.run(source);
+    ASSERT_TRUE(r.errors.empty()) << r.errors[0];
+    // The chime the program wrote: a WAV header and 3200 samples.
+    EXPECT_EQ(QFileInfo(dir.filePath("chime.wav")).size(), 44 + 3200);
+    auto* list = r.widgetAs<QListWidget>(21);
+    auto* volume = r.widgetAs<QSlider>(23);
+    ASSERT_TRUE(list && volume);
+    QTest::mouseClick(r.widget(1), Qt::LeftButton);  // C
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(5)).center());
+    volume->setValue(64);
+    QTest::mouseClick(r.widget(9), Qt::LeftButton);  // C#
+    QTest::mouseClick(r.widget(25), Qt::LeftButton);  // the chime
+    r.settle(50);
+    EXPECT_TRUE(r.errors.empty()) << r.errors[0];
+    std::vector<uint32_t> sent;
+    for (const MidiLogEntry& e : log->sent) sent.push_back(e.message);
+    // Middle C at velocity 100, the violin (program 40), C sharp at 64.
+    EXPECT_EQ(sent, (std::vector<uint32_t>{0x643C90, 0x643C80, 0x28C0, 0x403D90, 0x403D80}));
+    QDir::setCurrent(previous);
 }
 
 }  // namespace

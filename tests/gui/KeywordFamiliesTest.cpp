@@ -28,8 +28,8 @@ TEST(KeywordFamilies, EachFamilyIsWholeOrAbsent)
         {Family::Control, true},   {Family::Errors, true},     {Family::Values, true},
         {Family::Print, true},     {Family::Objects, true},    {Family::Events, true},
         {Family::Files, true},     {Family::Draw2D, true},     {Family::Sprites, true},
-        {Family::Scene3D, true},   {Family::Object3D, true},   {Family::Sound, false},
-        {Family::Midi, false},     {Family::Port, true},       {Family::Clipboard, true},
+        {Family::Scene3D, true},   {Family::Object3D, true},   {Family::Sound, true},
+        {Family::Midi, true},      {Family::Port, true},       {Family::Clipboard, true},
         {Family::Library, true},   {Family::Launch, true},     {Family::Spreadsheet, true},
     };
     ASSERT_EQ(families.size(), built.size());
@@ -43,9 +43,14 @@ TEST(KeywordFamilies, EachFamilyIsWholeOrAbsent)
 TEST(KeywordFamilies, AnAbsentFamilyNamesTheKeyword)
 {
     GuiRun run;
-    run.run("MIDI_ON");
+    // A statement without arguments of a family that is not built.
+    const Keyword* absent = nullptr;
+    for (const Keyword& k : allKeywords())
+        if (!absent && !run.rt.handlerFor(k.stmt) && k.mode == ArgMode::None) absent = &k;
+    if (!absent) GTEST_SKIP() << "every family is built";
+    run.run(absent->text);
     ASSERT_EQ(run.errors.size(), 1u);
-    EXPECT_EQ(run.errors[0], "1/(32) Illegal Instruction : MIDI_ON Not Available Yet");
+    EXPECT_EQ(run.errors[0], "1/(32) Illegal Instruction : " + std::string(absent->text) + " Not Available Yet");
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+REM PLAY_WAIT of a 3-second sound, as many times as the first argument says;
+REM the program first writes the sound: a WAV file of 8-bit samples at 8000
+REM a second (a 440 Hz tone).
+DIM I%, N%, S%(23999)
+N% = VAL(PARAM_VALUE$(1))
+FOR I% = 0 TO 23999
+  S%(I%) = 128 + INT(60 * SIN(6.2831853 * 440 * I% / 8000))
+NEXT I%
+FILEBIN_OPEN_WRITE 1, "tone.wav"
+FILEBIN_HEXA_WRITE 1, 44, "52494646E45D000057415645666D74201000000001000100401F0000401F00000100080064617461C05D0000"
+FILEBIN_BLOCK_WRITE 1, 24000, S%(0)
+FILEBIN_CLOSE 1
+SOUND 1
+FILE_LOAD 1, "tone.wav"
+I% = 0
+WHILE I% < N%
+  PLAY_WAIT 1
+  I% = I% + 1
+END_WHILE

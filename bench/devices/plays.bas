@@ -1,0 +1,19 @@
+REM PLAY of a short sound (20 ms), as many times as the first argument says,
+REM each after the one before has ended.
+DIM I%, N%, S%(159)
+N% = VAL(PARAM_VALUE$(1))
+FOR I% = 0 TO 159
+  S%(I%) = 128 + INT(60 * SIN(6.2831853 * 1000 * I% / 8000))
+NEXT I%
+FILEBIN_OPEN_WRITE 1, "click.wav"
+FILEBIN_HEXA_WRITE 1, 44, "52494646C400000057415645666D74201000000001000100401F0000401F00000100080064617461A0000000"
+FILEBIN_BLOCK_WRITE 1, 160, S%(0)
+FILEBIN_CLOSE 1
+SOUND 1
+FILE_LOAD 1, "click.wav"
+I% = 0
+WHILE I% < N%
+  PLAY 1
+  WAIT 25
+  I% = I% + 1
+END_WHILE
