@@ -25,6 +25,8 @@ struct SceneObject::Nodes {
     // that changes either gives the object a copy of its own first.
     osg::ref_ptr<osg::Geometry> geometry;
     osg::ref_ptr<osg::Group> model;                // meshes and actors: the loaded model
+    osg::ref_ptr<osg::Node> text;                  // 3D texts
+    osg::ref_ptr<osg::Switch> skyFaces;            // sky boxes: the six faces
 };
 
 }  // namespace zx

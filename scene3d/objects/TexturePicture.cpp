@@ -9,6 +9,12 @@
 
 namespace zx {
 
+bool isTexturePictureName(const std::string& name)
+{
+    const std::string upper = toUpperAscii(name);
+    return endsWith(upper, ".BMP") || endsWith(upper, ".JPG");
+}
+
 int loadTexturePicture(const std::string& name, osg::ref_ptr<osg::Image>& out)
 {
     const std::string upper = toUpperAscii(name);

@@ -6,6 +6,8 @@
 
 namespace zx {
 
+// Whether `name` ends in ".BMP" or ".JPG", in any letter case.
+bool isTexturePictureName(const std::string& name);
 // Loads `name`: ".BMP" or ".JPG" in any letter case (else error 128, whose
 // detail is the name), from the program's resources first, then from disk,
 // decoded by Qt (else error 99). Returns 0 with the picture in `out`, or the
