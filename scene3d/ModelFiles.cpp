@@ -168,18 +168,18 @@ std::map<CacheKey, osg::observer_ptr<osg::Node>>& modelCache()
     return cache;
 }
 
-// The file `path`, or the one in its folder whose name differs only in letter case.
-QFileInfo findFile(const std::string& path)
+}  // namespace
+
+std::string fileInAnyCase(const std::string& path)
 {
-    QFileInfo info(QString::fromLocal8Bit(path.c_str()));
-    if (info.exists() || info.fileName().isEmpty()) return info;
+    const QFileInfo info(QString::fromLocal8Bit(path.c_str()));
+    if (info.exists() || info.fileName().isEmpty()) return path;
     const QDir dir = info.dir();
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
-        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0) return QFileInfo(dir.filePath(name));
-    return info;
+        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return dir.filePath(name).toLocal8Bit().toStdString();
+    return path;
 }
-
-}  // namespace
 
 void lockDownEngine()
 {
@@ -372,7 +372,7 @@ long animationSteps()
 osg::ref_ptr<osg::Node> loadModelFile(const std::string& path)
 {
     lockDownEngine();
-    const QFileInfo info = findFile(path);
+    const QFileInfo info(QString::fromLocal8Bit(fileInAnyCase(path).c_str()));
     if (!info.isFile() || !info.isReadable()) return nullptr;
     const std::string ext = info.suffix().toLower().toStdString();
     if (ext != "3ds" && ext != "md2") return nullptr;

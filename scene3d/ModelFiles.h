@@ -24,6 +24,10 @@ std::vector<int> animationLengths(const osg::Node& model);
 // frame moved it draws again soon.
 long animationSteps();
 
+// `path`, or when no file has that name, the file in its folder whose name
+// differs only in letter case (statements see names upper-cased).
+std::string fileInAnyCase(const std::string& path);
+
 // Sets the engine's file reading and notices as the runtime needs them; done
 // once, before the first scene or model.
 void lockDownEngine();

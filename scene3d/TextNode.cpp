@@ -44,6 +44,9 @@ osg::ref_ptr<osg::Node> makeTextNode()
     text->setAxisAlignment(osgText::TextBase::XY_PLANE);
     text->setAlignment(osgText::TextBase::LEFT_BASE_LINE);
     text->setPosition(osg::Vec3(0, 0, 0));
+    // The letters have no texture coordinates: a texture left on by what was
+    // drawn before would tint them.
+    text->getOrCreateStateSet()->setTextureMode(0, GL_TEXTURE_2D, osg::StateAttribute::OFF);
     return text;
 }
 
@@ -56,6 +59,8 @@ void setTextNodeText(osg::Node& node, const std::string& latin1)
     s.reserve(latin1.size());
     for (unsigned char c : latin1) s.push_back(c);
     text->setText(s);
+    // The engine keeps the old letters of a text made empty: it is hidden instead.
+    text->setNodeMask(latin1.empty() ? 0u : ~0u);
 }
 
 }  // namespace zx
