@@ -1,13 +1,16 @@
 REM Two 3D scenes side by side. On the left a teapot in a ring stands on a
 REM floor of lines; on the right a model read from a 3D Studio file, with the
-REM axes shown. A timer moves both cameras around their scenes.
+REM axes shown. A third scene holds an animated actor under a sky box, in
+REM fog. A timer moves the cameras around their scenes.
 REM The model is looked for from the repository's top folder and from examples/.
 CAPTION 0, "3D scenes"
-WIDTH 0, 620
+WIDTH 0, 930
 HEIGHT 0, 320
-DIM A, I, M$
+DIM A, I, M$, P$
 LABEL TURN
 LABEL NO_MODEL
+LABEL NO_ACTOR
+LABEL NO_SKY
 SCENE3D 1
 LEFT 1, 5
 TOP 1, 5
@@ -45,6 +48,46 @@ ON_ERROR_GOTO NO_MODEL
 3D_LOAD_OBJECT 32, M$
 NO_MODEL:
 POINT_POSITION 0, 0.5, 0
+OFF_ERROR_GOTO
+
+REM ---- An actor, a sky box and fog ----------------------------------------
+REM The actor plays its first animation on its own; the sky box follows the
+REM camera, behind everything and never fogged; the fog greys what is far.
+SCENE3D 3
+LEFT 3, 615
+TOP 3, 5
+WIDTH 3, 300
+HEIGHT 3, 300
+3D_TARGET_IS 3
+P$ = "examples/assets3d/"
+IF FILE_EXISTS(P$ + "actor.md2") = 0 THEN P$ = "assets3d/"
+3D_ACTOR 33
+M$ = P$ + "actor.md2"
+ON_ERROR_GOTO NO_ACTOR
+3D_LOAD_OBJECT 33, M$
+NO_ACTOR:
+3D_SKYBOX 30
+ON_ERROR_GOTO NO_SKY
+M$ = P$ + "sky0.bmp"
+3D_LOAD_TEXTURE_FRONT 30, M$
+M$ = P$ + "sky1.bmp"
+3D_LOAD_TEXTURE_BACK 30, M$
+M$ = P$ + "sky2.bmp"
+3D_LOAD_TEXTURE_LEFT 30, M$
+M$ = P$ + "sky3.bmp"
+3D_LOAD_TEXTURE_RIGHT 30, M$
+M$ = P$ + "sky4.bmp"
+3D_LOAD_TEXTURE_TOP 30, M$
+M$ = P$ + "sky5.bmp"
+3D_LOAD_TEXTURE_BOTTOM 30, M$
+NO_SKY:
+OFF_ERROR_GOTO
+FOG_ON
+FOG_COLOR 200, 210, 230
+FOG_DISTANCE_MIN 40
+FOG_DISTANCE_MAX 110
+LIGHT_POSITION 30, 40, 60
+CAM_POSITION 0, 15, 60
 
 TIMER 5
 TIMER_INTERVAL 5, 40
@@ -57,4 +100,6 @@ A = A + 0.03
 CAM_POSITION 4 * SIN(A), 1.5, 4 * COS(A)
 3D_TARGET_IS 2
 CAM_POSITION 5 * SIN(-A), 3, 5 * COS(-A)
+3D_TARGET_IS 3
+CAM_POSITION 60 * SIN(A / 2), 15, 60 * COS(A / 2)
 RETURN

@@ -2,6 +2,8 @@
 # 3D benchmarks on a virtual display with Mesa's software renderer (llvmpipe):
 #  - frames per second of 1000 cubes with the camera circling, 640 x 480
 #    (target: 25 or more), frames counted as the scenes draw them;
+#  - frames per second of 50 actors of actor.md2, each playing its first
+#    animation, with the camera circling, 640 x 480 (target: 30 or more);
 #  - memory that 10000 cubes add to an empty scene (target: 100 MB or less);
 #  - memory that 50 meshes of one model file add over one (target: 5 MB or less).
 #   bench/3d/run.sh            (builds the runtime first if needed)
@@ -24,6 +26,10 @@ field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p"; }
 line=$(stats circling.bas)
 fps=$(echo "$line" | field fps)
 echo "1000 cubes, camera circling, 640x480: $(echo "$line" | field frames) frames, $fps frames/s (target >= 25)"
+
+line=$(stats actors.bas)
+fps=$(echo "$line" | field fps)
+echo "50 animated actors, camera circling, 640x480: $(echo "$line" | field frames) frames, $fps frames/s (target >= 30)"
 
 empty=$(stats cubes.bas 0 | field peak_kb)
 full=$(stats cubes.bas 10000 | field peak_kb)
