@@ -22,8 +22,8 @@ TEST(WorldRender, AnActorPlaysAndAMeshStands)
     copyAssets(dir, {"actor.md2", "skin.bmp"});
     // The sample actor is a box whose width changes from frame to frame
     // (0.2 s each); the screenshot is taken when the run ends.
-    auto shot = [&](const char* kind, int waitMs) {
-        return render(std::string("SCENE3D 1\nCAM_POSITION 0, 0, 60\n") + kind +
+    auto shot = [&](const char* kind, int waitMs, const char* form = "") {
+        return render(std::string(form) + "SCENE3D 1\nCAM_POSITION 0, 0, 60\n" + kind +
                           " 1\n3D_LOAD_OBJECT 1, \"actor.md2\"\nWAIT " + std::to_string(waitMs) + "\n",
                       dir);
     };
@@ -35,6 +35,11 @@ TEST(WorldRender, AnActorPlaysAndAMeshStands)
     const Shot meshEarly = shot("3D_MESH", 50), meshLate = shot("3D_MESH", 900);
     EXPECT_FALSE(isWhite(meshEarly.at(100, 100)));
     EXPECT_EQ(meshEarly.image, meshLate.image);
+    // On a form of its own too.
+    const char* form = "FORM 2\nCOMMAND_TARGET_IS 2\n";
+    const Shot onForm = shot("3D_ACTOR", 50, form), onFormLate = shot("3D_ACTOR", 900, form);
+    EXPECT_EQ(onForm.run.err, "");
+    EXPECT_NE(onForm.image, onFormLate.image);
 }
 
 TEST(WorldRender, TextIsWrittenToTheRightOfItsPosition)
