@@ -268,13 +268,8 @@ bool SceneObject::loadModel(const std::string& path)
     nodes_->model->removeChildren(0, nodes_->model->getNumChildren());
     // A mesh shows the first frame of the shared model; an actor plays its own copy.
     nodes_->model->addChild(kind_ == Kind3D::Actor ? loopingCopy(*model) : model);
+    animations_ = zx::animationLengths(*model);
     return true;
-}
-
-std::vector<int> SceneObject::animationLengths() const
-{
-    if (!nodes_->model || nodes_->model->getNumChildren() == 0) return {};
-    return zx::animationLengths(*nodes_->model->getChild(0));
 }
 
 void SceneObject::setText(const std::string& text)

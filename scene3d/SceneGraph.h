@@ -94,7 +94,7 @@ public:
     bool loadModel(const std::string& path);
     // Actors: the frames of each animation of the loaded model, in file
     // order; empty before a model with animations is loaded.
-    std::vector<int> animationLengths() const;
+    const std::vector<int>& animationLengths() const { return animations_; }
     // 3D texts: the text shown (Latin-1 bytes).
     void setText(const std::string& text);
     // Sky boxes: the picture of a face, which replaces the one shown.
@@ -107,6 +107,7 @@ public:
 private:
     Kind3D kind_;
     std::unique_ptr<Nodes> nodes_;
+    std::vector<int> animations_;
 };
 
 }  // namespace zx

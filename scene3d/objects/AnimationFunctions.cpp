@@ -9,17 +9,20 @@ namespace zx {
 
 namespace {
 
-// The frames per animation of the actor named by argument 0, or false after
-// failing the call (not an actor: "Not Successful Function For This Kind of
-// OBJECT").
-bool actorAnimations(Runtime& rt, FunctionCall& c, std::vector<int>& lengths)
+// The frames per animation of the actor named by argument 0, or nullptr
+// after failing the call (not an actor: "Not Successful Function For This
+// Kind of OBJECT").
+const std::vector<int>* actorAnimations(Runtime& rt, FunctionCall& c)
 {
+    static const std::vector<int> none;
     Object3DRecord* r = functionObject3D(rt, c, 0);
-    if (!r) return false;
-    if (r->kind != Kind3D::Actor) return c.fail(details::FunctionNotForKind);
+    if (!r) return nullptr;
+    if (r->kind != Kind3D::Actor) {
+        c.fail(details::FunctionNotForKind);
+        return nullptr;
+    }
     SceneObject* o = scene3DState(rt).engineObject(r->number);
-    lengths = o ? o->animationLengths() : std::vector<int>();
-    return true;
+    return o ? &o->animationLengths() : &none;
 }
 
 enum class FrameOf { Start, End, Count };
@@ -30,8 +33,9 @@ template <FrameOf What>
 void defineFrameFunction(Runtime& rt, const char* name)
 {
     rt.evaluator().defineFunction(name, "NN", false, [&rt](FunctionCall& c) {
-        std::vector<int> lengths;
-        if (!actorAnimations(rt, c, lengths)) return false;
+        const std::vector<int>* animations = actorAnimations(rt, c);
+        if (!animations) return false;
+        const std::vector<int>& lengths = *animations;
         const double a = std::nearbyint(c.number(1));
         if (!(a >= 0 && a < static_cast<double>(lengths.size()))) return c.fail(details::FunctionNotForKind);
         const auto index = static_cast<size_t>(a);
@@ -51,12 +55,12 @@ void defineFrameFunction(Runtime& rt, const char* name)
 void addAnimationFunctions(Runtime& rt)
 {
     rt.evaluator().defineFunction("O3D_ANIMATION_COUNT", "N", false, [&rt](FunctionCall& c) {
-        std::vector<int> lengths;
-        return actorAnimations(rt, c, lengths) && c.returnNumber(static_cast<double>(lengths.size()));
+        const std::vector<int>* lengths = actorAnimations(rt, c);
+        return lengths && c.returnNumber(static_cast<double>(lengths->size()));
     });
     rt.evaluator().defineFunction("O3D_FRAME_COUNT", "N", false, [&rt](FunctionCall& c) {
-        std::vector<int> lengths;
-        return actorAnimations(rt, c, lengths) && c.returnNumber(std::accumulate(lengths.begin(), lengths.end(), 0));
+        const std::vector<int>* lengths = actorAnimations(rt, c);
+        return lengths && c.returnNumber(std::accumulate(lengths->begin(), lengths->end(), 0));
     });
     defineFrameFunction<FrameOf::Start>(rt, "O3D_ANIMATION_FRAME_START");
     defineFrameFunction<FrameOf::End>(rt, "O3D_ANIMATION_FRAME_END");
