@@ -1,16 +1,19 @@
-REM Two 3D scenes side by side. On the left a teapot in a ring stands on a
+REM Three 3D scenes side by side. On the left a teapot in a ring stands on a
 REM floor of lines; on the right a model read from a 3D Studio file, with the
-REM axes shown. A timer moves both cameras around their scenes.
+REM axes shown. A third scene holds an animated actor under a sky box, in
+REM fog. A timer moves the cameras around their scenes.
 REM In the left scene a textured cube swings through the teapot, turning as
 REM it goes, and turns red while the two collide; the ring is see-through.
 REM The model is looked for from the repository's top folder and from examples/.
 CAPTION 0, "3D scenes"
-WIDTH 0, 620
+WIDTH 0, 930
 HEIGHT 0, 320
-DIM A, I, M$, G$
+DIM A, I, M$, G$, P$
 LABEL TURN
 LABEL NO_MODEL
 LABEL NO_GRASS
+LABEL NO_ACTOR
+LABEL NO_SKY
 SCENE3D 1
 LEFT 1, 5
 TOP 1, 5
@@ -63,6 +66,46 @@ ON_ERROR_GOTO NO_MODEL
 3D_LOAD_OBJECT 32, M$
 NO_MODEL:
 POINT_POSITION 0, 0.5, 0
+OFF_ERROR_GOTO
+
+REM ---- An actor, a sky box and fog ----------------------------------------
+REM The actor plays its first animation on its own; the sky box follows the
+REM camera, behind everything and never fogged; the fog greys what is far.
+SCENE3D 3
+LEFT 3, 615
+TOP 3, 5
+WIDTH 3, 300
+HEIGHT 3, 300
+3D_TARGET_IS 3
+P$ = "examples/assets3d/"
+IF FILE_EXISTS(P$ + "actor.md2") = 0 THEN P$ = "assets3d/"
+3D_ACTOR 33
+M$ = P$ + "actor.md2"
+ON_ERROR_GOTO NO_ACTOR
+3D_LOAD_OBJECT 33, M$
+NO_ACTOR:
+3D_SKYBOX 30
+ON_ERROR_GOTO NO_SKY
+M$ = P$ + "sky0.bmp"
+3D_LOAD_TEXTURE_FRONT 30, M$
+M$ = P$ + "sky1.bmp"
+3D_LOAD_TEXTURE_BACK 30, M$
+M$ = P$ + "sky2.bmp"
+3D_LOAD_TEXTURE_LEFT 30, M$
+M$ = P$ + "sky3.bmp"
+3D_LOAD_TEXTURE_RIGHT 30, M$
+M$ = P$ + "sky4.bmp"
+3D_LOAD_TEXTURE_TOP 30, M$
+M$ = P$ + "sky5.bmp"
+3D_LOAD_TEXTURE_BOTTOM 30, M$
+NO_SKY:
+OFF_ERROR_GOTO
+FOG_ON
+FOG_COLOR 200, 210, 230
+FOG_DISTANCE_MIN 40
+FOG_DISTANCE_MAX 110
+LIGHT_POSITION 30, 40, 60
+CAM_POSITION 0, 15, 60
 
 TIMER 5
 TIMER_INTERVAL 5, 40
@@ -79,4 +122,6 @@ IF O3D_COLLISION(40, 1) = 1 THEN 3D_COLOR 40, 255, 60, 60
 IF O3D_COLLISION(40, 1) = 0 THEN 3D_COLOR 40, 255, 255, 255
 3D_TARGET_IS 2
 CAM_POSITION 5 * SIN(-A), 3, 5 * COS(-A)
+3D_TARGET_IS 3
+CAM_POSITION 60 * SIN(A / 2), 15, 60 * COS(A / 2)
 RETURN

@@ -1,4 +1,5 @@
-// The statements that make 3D objects, and 3D_LOAD_OBJECT.
+// The statements that make 3D objects, and 3D_LOAD_OBJECT; the creation
+// steps that the other families' creation statements share.
 #include <climits>
 
 #include "scene3d/Object3DArgs.h"
@@ -7,11 +8,7 @@
 
 namespace zx {
 
-namespace {
-
-// Step 1 of every kind but the plane: a scene exists (80), then the number
-// (53, 76), which raises the table's bound.
-bool newNumber(Runtime& rt, LineInfo& line, int& n)
+bool newObject3DNumber(Runtime& rt, LineInfo& line, int& n)
 {
     Scene3DState& s = scene3DState(rt);
     if (s.sceneCount() == 0) {
@@ -33,40 +30,59 @@ bool newNumber(Runtime& rt, LineInfo& line, int& n)
     return true;
 }
 
-// Steps 3 to 6: a new record (82), made in the 3D target (81).
-void make(Runtime& rt, int n, Kind3D kind, ShapeSize size)
+bool boundedNewObject3DNumber(Runtime& rt, LineInfo& line, int& n)
+{
+    double v;
+    if (!object3DValueArg(rt, line, 0, v)) return false;
+    Scene3DState& s = scene3DState(rt);
+    if (!s.table.inRange(v)) {
+        rt.reportError(errors::Object3DNumberOutOfRange);
+        return false;
+    }
+    if (s.sceneCount() == 0) {
+        rt.reportError(errors::NoScene3DForObject3D);
+        return false;
+    }
+    n = roundToInt32(v);
+    return true;
+}
+
+SceneObject* makeObject3D(Runtime& rt, int n, Kind3D kind, ShapeSize size)
 {
     Scene3DState& s = scene3DState(rt);
     if (s.table.find(n)) {
         rt.reportError(errors::Object3DAlreadyDefined);
-        return;
+        return nullptr;
     }
     Scene3DState::Scene* scene = targetScene(rt);
-    if (!scene) return;
+    if (!scene) return nullptr;
     const int sceneNumber = guiState(rt).targets.scene3D;
     s.table.occupy(n, kind, sceneNumber);
     s.add(n, sceneNumber, std::make_unique<SceneObject>(kind, size));
+    return s.engineObject(n);
 }
+
+namespace {
 
 // A kind whose arguments after n are sizes that must be positive.
 template <Kind3D K, int Sizes>
 void createSolid(Runtime& rt, LineInfo& line)
 {
     int n;
-    if (!newNumber(rt, line, n)) return;
+    if (!newObject3DNumber(rt, line, n)) return;
     double sizes[3] = {1, 1, 1};
     for (int i = 0; i < Sizes; ++i)
         if (!sizeArg(rt, line, i + 1, sizes[i])) return;
     ShapeSize size{sizes[0], sizes[1], sizes[2]};
     if (K == Kind3D::Cone) size = {sizes[0], sizes[1], 0};
-    make(rt, n, K, size);
+    makeObject3D(rt, n, K, size);
 }
 
 // A line grows by one node for each statement with its number.
 void createLine(Runtime& rt, LineInfo& line)
 {
     int n;
-    if (!newNumber(rt, line, n)) return;
+    if (!newObject3DNumber(rt, line, n)) return;
     double x, y, z;
     if (!numberArg(rt, line, 1, x) || !numberArg(rt, line, 2, y) || !numberArg(rt, line, 3, z)) return;
     Scene3DState& s = scene3DState(rt);
@@ -77,8 +93,7 @@ void createLine(Runtime& rt, LineInfo& line)
         }
         s.engineObject(n)->addLinePoint({x, y, z});
     } else {
-        make(rt, n, Kind3D::Line, {});
-        if (SceneObject* o = s.engineObject(n)) o->addLinePoint({x, y, z});
+        if (SceneObject* o = makeObject3D(rt, n, Kind3D::Line)) o->addLinePoint({x, y, z});
     }
     if (Scene3DState::Scene* scene = s.scene(s.table.find(n) ? s.table.find(n)->scene : 0))
         scene->graph->notifyChanged();
@@ -87,18 +102,8 @@ void createLine(Runtime& rt, LineInfo& line)
 // Planes do not raise the bound: their number must already lie within it.
 void createPlane(Runtime& rt, LineInfo& line)
 {
-    double v;
-    if (!object3DValueArg(rt, line, 0, v)) return;
-    Scene3DState& s = scene3DState(rt);
-    if (!s.table.inRange(v)) {
-        rt.reportError(errors::Object3DNumberOutOfRange);
-        return;
-    }
-    if (s.sceneCount() == 0) {
-        rt.reportError(errors::NoScene3DForObject3D);
-        return;
-    }
-    make(rt, roundToInt32(v), Kind3D::Plane, {});
+    int n;
+    if (boundedNewObject3DNumber(rt, line, n)) makeObject3D(rt, n, Kind3D::Plane);
 }
 
 void loadObject(Runtime& rt, LineInfo& line)

@@ -8,6 +8,7 @@
 #include <osg/MatrixTransform>
 #include <osg/Notify>
 #include <osg/Sequence>
+#include <osg/Switch>
 #include <osg/observer_ptr>
 #include <osgDB/FileNameUtils>
 #include <osgDB/FileUtils>
@@ -115,6 +116,34 @@ public:
     }
 };
 
+// The switch of a Quake II model: one sequence of frames per animation.
+class AnimationSwitch : public osg::NodeVisitor {
+public:
+    AnimationSwitch() : osg::NodeVisitor(TRAVERSE_ALL_CHILDREN) {}
+    void apply(osg::Switch& s) override
+    {
+        if (found) return;
+        bool sequences = s.getNumChildren() > 0;
+        for (unsigned i = 0; i < s.getNumChildren(); ++i)
+            sequences = sequences && dynamic_cast<osg::Sequence*>(s.getChild(i)) != nullptr;
+        if (sequences) found = &s;
+        else traverse(s);
+    }
+    osg::Switch* found = nullptr;
+};
+
+long steps = 0;
+
+// Counts the steps of a looping animation, so that its view keeps drawing.
+class StepCounter : public osg::NodeCallback {
+public:
+    void operator()(osg::Node* node, osg::NodeVisitor* nv) override
+    {
+        ++steps;
+        traverse(node, nv);
+    }
+};
+
 osg::ref_ptr<osgDB::Options> lockedOptions(const std::string& path)
 {
     osg::ref_ptr<osgDB::Options> options = new osgDB::Options;
@@ -139,18 +168,18 @@ std::map<CacheKey, osg::observer_ptr<osg::Node>>& modelCache()
     return cache;
 }
 
-// The file `path`, or the one in its folder whose name differs only in letter case.
-QFileInfo findFile(const std::string& path)
+}  // namespace
+
+std::string fileInAnyCase(const std::string& path)
 {
-    QFileInfo info(QString::fromLocal8Bit(path.c_str()));
-    if (info.exists() || info.fileName().isEmpty()) return info;
+    const QFileInfo info(QString::fromLocal8Bit(path.c_str()));
+    if (info.exists() || info.fileName().isEmpty()) return path;
     const QDir dir = info.dir();
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
-        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0) return QFileInfo(dir.filePath(name));
-    return info;
+        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return dir.filePath(name).toLocal8Bit().toStdString();
+    return path;
 }
-
-}  // namespace
 
 void lockDownEngine()
 {
@@ -308,10 +337,42 @@ bool isSound3ds(const std::string& b)
     return true;
 }
 
+osg::ref_ptr<osg::Node> loopingCopy(const osg::Node& model)
+{
+    osg::ref_ptr<osg::Node> copy = static_cast<osg::Node*>(model.clone(osg::CopyOp::DEEP_COPY_NODES));
+    AnimationSwitch animations;
+    copy->accept(animations);
+    if (osg::Switch* s = animations.found) {
+        s->setSingleChildOn(0);
+        auto* first = static_cast<osg::Sequence*>(s->getChild(0));
+        first->setInterval(osg::Sequence::LOOP, 0, -1);
+        first->setDuration(1.0f, -1);
+        first->setMode(osg::Sequence::START);
+        first->addUpdateCallback(new StepCounter);
+    }
+    return copy;
+}
+
+std::vector<int> animationLengths(const osg::Node& model)
+{
+    AnimationSwitch animations;
+    const_cast<osg::Node&>(model).accept(animations);
+    std::vector<int> lengths;
+    if (osg::Switch* s = animations.found)
+        for (unsigned i = 0; i < s->getNumChildren(); ++i)
+            lengths.push_back(static_cast<int>(s->getChild(i)->asGroup()->getNumChildren()));
+    return lengths;
+}
+
+long animationSteps()
+{
+    return steps;
+}
+
 osg::ref_ptr<osg::Node> loadModelFile(const std::string& path)
 {
     lockDownEngine();
-    const QFileInfo info = findFile(path);
+    const QFileInfo info(QString::fromLocal8Bit(fileInAnyCase(path).c_str()));
     if (!info.isFile() || !info.isReadable()) return nullptr;
     const std::string ext = info.suffix().toLower().toStdString();
     if (ext != "3ds" && ext != "md2") return nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gui/ObjectArgs.h"
+#include "values/FunctionCall.h"
 #include "scene3d/Scene3DState.h"
 
 namespace zx {
@@ -28,5 +29,19 @@ Scene3DState::Scene* targetScene(Runtime& rt);
 // in use, else "3D OBJECT Does Not Exist (Not Created)". False after the
 // call has failed.
 bool existing3DInCall(Runtime& rt, FunctionCall& c, int i, int& n);
+
+// The existing 3D object named by argument `slot` of an O3D_ function, or
+// nullptr after failing the call (out of range, does not exist).
+Object3DRecord* functionObject3D(Runtime& rt, FunctionCall& c, int slot);
+
+// The steps every creation statement shares. The number of a new object: a
+// scene exists (80), then the number (53, 76), which raises the table's bound.
+bool newObject3DNumber(Runtime& rt, LineInfo& line, int& n);
+// The same for planes and sky boxes, which do not raise the bound: the
+// number (53) within it (76), then a scene (80).
+bool boundedNewObject3DNumber(Runtime& rt, LineInfo& line, int& n);
+// A new object n of `kind` in the 3D target: n free (82), the target there
+// (81). Its engine object, or nullptr after the error.
+SceneObject* makeObject3D(Runtime& rt, int n, Kind3D kind, ShapeSize size = {});
 
 }  // namespace zx

@@ -1,6 +1,7 @@
 #include "scene3d/SceneGraph.h"
 
 #include <osg/Depth>
+#include <osg/Fog>
 #include <osg/LightModel>
 #include <osg/LineStipple>
 #include <osg/LineWidth>
@@ -13,6 +14,8 @@
 #include "scene3d/ModelFiles.h"
 #include "scene3d/SceneNodes.h"
 #include "scene3d/Shapes.h"
+#include "scene3d/SkyBoxNode.h"
+#include "scene3d/TextNode.h"
 
 namespace zx {
 
@@ -107,6 +110,25 @@ void SceneGraph::showAxes(bool shown)
     notifyChanged();
 }
 
+void SceneGraph::setFog(const FogSettings& fog)
+{
+    fog_ = fog;
+    osg::StateSet* ss = nodes_->top->getOrCreateStateSet();
+    osg::ref_ptr<osg::Fog> f = new osg::Fog;
+    f->setMode(osg::Fog::LINEAR);
+    f->setFogCoordinateSource(osg::Fog::FRAGMENT_DEPTH);
+    // Equal distances would divide by zero in the fog equation.
+    const float start = float(fog.start), least = 1e-4f * std::max(1.0f, std::abs(start));
+    float end = float(fog.end);
+    if (!(std::abs(end - start) >= least)) end = start + least;
+    f->setStart(start);
+    f->setEnd(end);
+    f->setColor(osg::Vec4(float(fog.red), float(fog.green), float(fog.blue), 1));
+    ss->setAttribute(f);
+    ss->setMode(GL_FOG, fog.on ? osg::StateAttribute::ON : osg::StateAttribute::OFF);
+    notifyChanged();
+}
+
 void SceneGraph::viewFrame(Vec3& eye, Vec3& centre, Vec3& up) const
 {
     auto finite = [](Vec3 v) {
@@ -197,6 +219,11 @@ SceneObject::SceneObject(Kind3D kind, ShapeSize size) : kind_(kind), nodes_(std:
         n.model = new osg::Group;
         n.transform->addChild(n.model);
         break;
+    case Kind3D::Text:
+        n.text = makeTextNode();
+        n.transform->addChild(n.text);
+        break;
+    case Kind3D::SkyBox: n.transform->addChild(makeSkyBoxNode(n.skyFaces)); break;
     default: n.geometry = solidGeometry(kind, size); break;
     }
     if (n.geometry) n.transform->addChild(n.geometry);
@@ -205,7 +232,7 @@ SceneObject::SceneObject(Kind3D kind, ShapeSize size) : kind_(kind), nodes_(std:
         ss->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
         ss->setAttributeAndModes(new osg::LineWidth(1));
         stopInheritedLook(*ss);
-    } else {
+    } else if (kind != Kind3D::SkyBox) {
         n.transform->setStateSet(defaultLook());
     }
 }
@@ -250,8 +277,20 @@ bool SceneObject::loadModel(const std::string& path)
     osg::ref_ptr<osg::Node> model = loadModelFile(path);
     if (!model || !nodes_->model) return false;
     nodes_->model->removeChildren(0, nodes_->model->getNumChildren());
-    nodes_->model->addChild(model);
+    // A mesh shows the first frame of the shared model; an actor plays its own copy.
+    nodes_->model->addChild(kind_ == Kind3D::Actor ? loopingCopy(*model) : model);
+    animations_ = zx::animationLengths(*model);
     return true;
+}
+
+void SceneObject::setText(const std::string& text)
+{
+    if (nodes_->text) setTextNodeText(*nodes_->text, text);
+}
+
+void SceneObject::setSkyFace(SkyFace face, osg::Image* picture)
+{
+    if (nodes_->skyFaces) setSkyBoxFace(*nodes_->skyFaces, static_cast<int>(face), picture);
 }
 
 }  // namespace zx

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "scene3d/Object3DTable.h"
 
@@ -21,6 +22,14 @@ struct Vec3 {
 };
 
 class SceneObject;
+
+// Linear fog from `start` to `end` (distances from the eye) in a colour of
+// fractions 0 to 1.
+struct FogSettings {
+    bool on = false;
+    double start = 1, end = 1000;
+    double red = 1, green = 1, blue = 1;
+};
 
 // One scene. Every change calls the change notification, which asks the
 // scene's view for a repaint; nothing is drawn per statement.
@@ -38,6 +47,8 @@ public:
     void setPoint(Vec3 v);
     void setLight(Vec3 v);
     void showAxes(bool shown);
+    const FogSettings& fog() const { return fog_; }
+    void setFog(const FogSettings& fog);
 
     // The camera's view: eye, centre and up vector, always a valid frame
     // (a camera on its point or straight above it still looks somewhere).
@@ -51,6 +62,7 @@ public:
 
 private:
     Vec3 camera_{0, 0, 5}, point_{0, 0, 0}, light_{0, 0, 5};
+    FogSettings fog_;
     std::unique_ptr<Nodes> nodes_;
 };
 
@@ -98,6 +110,14 @@ public:
     // Meshes and actors: the model of `path` replaces the one shown. False,
     // with the old model kept, when the file cannot be used.
     bool loadModel(const std::string& path);
+    // Actors: the frames of each animation of the loaded model, in file
+    // order; empty before a model with animations is loaded.
+    const std::vector<int>& animationLengths() const { return animations_; }
+    // 3D texts: the text shown (Latin-1 bytes).
+    void setText(const std::string& text);
+    // Sky boxes: the picture of a face, which replaces the one shown.
+    enum class SkyFace { Top, Bottom, Left, Right, Front, Back };
+    void setSkyFace(SkyFace face, osg::Image* picture);
 
     // Placement (scene3d/objects/ObjectPlacement.cpp).
     const Placement& placement() const { return placement_; }
@@ -135,6 +155,7 @@ private:
     Placement placement_;
     CollisionShape collisionShape_ = CollisionShape::None;
     std::array<int, 2> tiles_{2, 2};
+    std::vector<int> animations_;
 };
 
 }  // namespace zx

@@ -31,6 +31,8 @@ struct SceneObject::Nodes {
     // The object's own geometry as collisions see it, measured when first
     // needed and again when it changes (scene3d/objects/ObjectCollision.cpp).
     std::shared_ptr<ObjectOutline> outline;
+    osg::ref_ptr<osg::Node> text;                  // 3D texts
+    osg::ref_ptr<osg::Switch> skyFaces;            // sky boxes: the six faces
 };
 
 }  // namespace zx

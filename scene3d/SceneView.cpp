@@ -4,6 +4,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QPainter>
+#include <QTimer>
 #include <chrono>
 #include <osg/ColorMask>
 #include <osg/GLObjects>
@@ -107,6 +108,8 @@ public:
         p.setColor(QPalette::Window, Qt::white);
         setPalette(p);
         texts = new TextLayer(this);
+        animate_.setSingleShot(true);
+        connect(&animate_, &QTimer::timeout, this, [this] { update(); });
     }
 
     ~GLSceneView() override
@@ -157,8 +160,11 @@ protected:
         state->dirtyAllAttributes();
         state->dirtyAllModes();
         state->dirtyAllVertexArrays();
+        const long steps = animationSteps();
         viewer_->frame();
         countFrame();
+        // Actors play on: a frame that stepped an animation asks for the next.
+        if (animationSteps() != steps) animate_.start(kAnimationFrameMs);
     }
 
     void changeEvent(QEvent* e) override
@@ -168,7 +174,11 @@ protected:
     }
 
 private:
+    // Actors change frame every 0.2 s: drawn at 25 frames a second, each
+    // change shows within 40 ms.
+    static constexpr int kAnimationFrameMs = 40;
     std::shared_ptr<SceneGraph> scene_;
+    QTimer animate_;
     osg::ref_ptr<osgViewer::Viewer> viewer_;
     osg::ref_ptr<osgViewer::GraphicsWindowEmbedded> window_;
 };
@@ -225,6 +235,15 @@ TextLayer* textLayerOf(QWidget* view)
 }
 
 }  // namespace
+
+void setSceneBackground(QWidget* view, const QColor& colour)
+{
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Button, colour);
+    view->setPalette(palette);
+}
 
 bool printOnScene(QWidget* view, SceneText text)
 {

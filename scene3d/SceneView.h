@@ -47,6 +47,8 @@ bool openGLAvailable();
 
 // Makes the widget of a scene on `parent`: drawn when OpenGL is available.
 QWidget* makeSceneView(std::shared_ptr<SceneGraph> scene, QWidget* parent);
+// The background colour of a widget made by makeSceneView.
+void setSceneBackground(QWidget* view, const QColor& colour);
 // Shows `text` over a widget made by makeSceneView; false for other widgets.
 bool printOnScene(QWidget* view, SceneText text);
 

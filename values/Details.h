@@ -45,6 +45,10 @@ inline constexpr Detail ObjectDoesNotExist{"OBJECT Does Not Exist (Not Created)"
     "L'OBJET N'existe Pas (Pas Cr\xE9\xE9)"};
 inline constexpr Detail FunctionNotForKind{"Not Successful Function For This Kind of OBJECT",
     "Fonction Non Applicable Pour Ce Type d'OBJET"};
+inline constexpr Detail Object3DOutOfRange{"3D OBJECT Number Out Of Range",
+    "Num\xE9ro d'OBJET 3D Hors Limites"};
+inline constexpr Detail Object3DDoesNotExist{"3D OBJECT Does Not Exist (Not Created)",
+    "L'OBJET 3D N'existe Pas (Pas Cr\xE9\xE9)"};
 inline constexpr Detail SpriteOutOfRange{"SPRITE Number Out Of Range",
     "Num\xE9ro de SPRITE Hors Limites"};
 inline constexpr Detail SpriteDoesNotExist{"SPRITE Does Not Exist (Not Created)",

@@ -6,6 +6,8 @@
 #    every frame (target: 20 or more);
 #  - frames per second of 100 boxes with all 4950 pairs tested for
 #    collisions every frame (target: 20 or more);
+#  - frames per second of 50 actors of actor.md2, each playing its first
+#    animation, with the camera circling, 640 x 480 (target: 30 or more);
 #  - memory that 10000 cubes add to an empty scene (target: 100 MB or less);
 #  - memory that 50 meshes of one model file add over one (target: 5 MB or less).
 #   bench/3d/run.sh            (builds the runtime first if needed)
@@ -34,6 +36,10 @@ echo "1000 cubes moved and turned every frame, 640x480: $(echo "$line" | field f
 
 line=$(stats colliding.bas)
 echo "100 boxes, 4950 pairs tested every frame, 640x480: $(echo "$line" | field frames) frames, $(echo "$line" | field fps) frames/s (target >= 20)"
+
+line=$(stats actors.bas)
+fps=$(echo "$line" | field fps)
+echo "50 animated actors, camera circling, 640x480: $(echo "$line" | field frames) frames, $fps frames/s (target >= 30)"
 
 empty=$(stats cubes.bas 0 | field peak_kb)
 full=$(stats cubes.bas 10000 | field peak_kb)

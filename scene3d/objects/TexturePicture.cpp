@@ -5,6 +5,7 @@
 #include "host/Text.h"
 #include "io/ResourceStore.h"
 #include "scene3d/EngineImage.h"
+#include "scene3d/ModelFiles.h"
 #include "values/ErrorNumbers.h"
 
 namespace zx {
@@ -22,7 +23,7 @@ int loadTexturePicture(const std::string& name, osg::ref_ptr<osg::Image>& out)
     const bool bmp = endsWith(upper, ".BMP");
     std::string bytes;
     QImage picture;
-    if (!loadResourceOrFile(name, bytes) ||
+    if ((!loadResourceOrFile(name, bytes) && !loadResourceOrFile(fileInAnyCase(name), bytes)) ||
         !picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
                               bmp ? "BMP" : "JPG"))
         return errors::CannotLoadFile;

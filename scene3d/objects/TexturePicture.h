@@ -6,12 +6,12 @@
 
 namespace zx {
 
+// Whether `name` ends in ".BMP" or ".JPG", in any letter case.
+bool hasPictureExtension(const std::string& name);
 // Loads `name`: ".BMP" or ".JPG" in any letter case (else error 128, whose
 // detail is the name), from the program's resources first, then from disk,
 // decoded by Qt (else error 99). Returns 0 with the picture in `out`, or the
 // error number with `out` untouched.
-// Whether `name` ends in ".BMP" or ".JPG", in any letter case.
-bool hasPictureExtension(const std::string& name);
 int loadTexturePicture(const std::string& name, osg::ref_ptr<osg::Image>& out);
 
 }  // namespace zx

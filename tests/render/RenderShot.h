@@ -3,6 +3,7 @@
 // on an X server of its own (xvfb-run, no window manager, so the screenshot
 // starts at FORM0's client area, where the scene is).
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QProcessEnvironment>
 
@@ -42,5 +43,14 @@ inline Shot render(const std::string& program, const ProgramDir& dir = ProgramDi
 }
 
 inline bool isWhite(const QColor& c) { return c.red() == 255 && c.green() == 255 && c.blue() == 255; }
+
+// Copies sample files of examples/assets3d into `dir`, under `prefix`.
+inline void copyAssets(const ProgramDir& dir, std::initializer_list<const char*> names, const QString& prefix = {})
+{
+    for (const char* name : names) {
+        QFile f(QString(ZX_ASSETS3D_DIR) + "/" + name);
+        if (f.open(QIODevice::ReadOnly)) dir.write(prefix + name, f.readAll().toStdString());
+    }
+}
 
 }  // namespace zx::test

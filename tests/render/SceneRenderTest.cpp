@@ -98,11 +98,8 @@ TEST(SceneRender, TheExampleDrawsItsScene)
     // Run from examples/, the example finds its model in assets3d/.
     ProgramDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("assets3d"));
-    for (const char* name : {"pyramid.3ds", "skin.bmp"}) {
-        QFile f(QString(ZX_ASSETS3D_DIR) + "/" + name);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        dir.write(QString("assets3d/") + name, f.readAll().toStdString());
-    }
+    copyAssets(dir, {"pyramid.3ds", "skin.bmp", "actor.md2", "sky0.bmp", "sky1.bmp", "sky2.bmp", "sky3.bmp",
+                     "sky4.bmp", "sky5.bmp"}, "assets3d/");
     QFile example(QString(ZX_EXAMPLES_DIR) + "/scene3d.bas");
     ASSERT_TRUE(example.open(QIODevice::ReadOnly));
     const Shot s = render(example.readAll().toStdString(), dir);
