@@ -44,18 +44,6 @@ bool sizeArg(Runtime& rt, LineInfo& line, int slot, double& out)
     return true;
 }
 
-Object3DRecord* functionObject3D(Runtime& rt, FunctionCall& c, int slot)
-{
-    Object3DTable& table = scene3DState(rt).table;
-    if (!table.inRange(c.number(slot))) {
-        c.fail(details::Object3DOutOfRange);
-        return nullptr;
-    }
-    Object3DRecord* r = table.find(c.rounded(slot));
-    if (!r) c.fail(details::Object3DDoesNotExist);
-    return r;
-}
-
 Scene3DState::Scene* targetScene(Runtime& rt)
 {
     Scene3DState::Scene* s = scene3DState(rt).target();

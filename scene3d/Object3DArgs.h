@@ -30,10 +30,6 @@ Scene3DState::Scene* targetScene(Runtime& rt);
 // call has failed.
 bool existing3DInCall(Runtime& rt, FunctionCall& c, int i, int& n);
 
-// The existing 3D object named by argument `slot` of an O3D_ function, or
-// nullptr after failing the call (out of range, does not exist).
-Object3DRecord* functionObject3D(Runtime& rt, FunctionCall& c, int slot);
-
 // The steps every creation statement shares. The number of a new object: a
 // scene exists (80), then the number (53, 76), which raises the table's bound.
 bool newObject3DNumber(Runtime& rt, LineInfo& line, int& n);

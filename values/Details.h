@@ -53,10 +53,6 @@ inline constexpr Detail SpriteOutOfRange{"SPRITE Number Out Of Range",
     "Num\xE9ro de SPRITE Hors Limites"};
 inline constexpr Detail SpriteDoesNotExist{"SPRITE Does Not Exist (Not Created)",
     "Le SPRITE n'existe Pas (Pas Cr\xE9\xE9)"};
-inline constexpr Detail Object3DOutOfRange{"3D OBJECT Number Out Of Range",
-    "Num\xE9ro d'OBJET 3D Hors Limites"};
-inline constexpr Detail Object3DDoesNotExist{"3D OBJECT Does Not Exist (Not Created)",
-    "L'OBJET 3D N'existe Pas (Pas Cr\xE9\xE9)"};
 inline constexpr Detail FileOutOfRange{"FILE Number Out Of Range",
     "Num\xE9ro de FICHIER Hors Limites"};
 inline constexpr Detail FileNotDefined{"FILE Number Not Defined",

@@ -15,8 +15,9 @@ namespace {
 const std::vector<int>* actorAnimations(Runtime& rt, FunctionCall& c)
 {
     static const std::vector<int> none;
-    Object3DRecord* r = functionObject3D(rt, c, 0);
-    if (!r) return nullptr;
+    int n;
+    if (!existing3DInCall(rt, c, 0, n)) return nullptr;
+    const Object3DRecord* r = scene3DState(rt).table.find(n);
     if (r->kind != Kind3D::Actor) {
         c.fail(details::FunctionNotForKind);
         return nullptr;
