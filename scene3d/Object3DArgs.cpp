@@ -1,5 +1,6 @@
 #include "scene3d/Object3DArgs.h"
 
+#include "scene3d/objects/TexturePicture.h"
 #include "values/FunctionCall.h"
 #include "values/NumberText.h"
 
@@ -42,6 +43,18 @@ bool sizeArg(Runtime& rt, LineInfo& line, int slot, double& out)
         return false;
     }
     return true;
+}
+
+Object3DRecord* texturedObjectArgs(Runtime& rt, LineInfo& line, int& n, std::string& name)
+{
+    if (!object3DNumberArg(rt, line, 0, n)) return nullptr;
+    Object3DRecord* r = existing3D(rt, n);
+    if (!r || !rt.stringArg(line, 1, name, errors::NotCorrectStringExpression)) return nullptr;
+    if (!hasPictureExtension(name)) {
+        rt.reportError(errors::NotCorrectFileFormat, name);
+        return nullptr;
+    }
+    return r;
 }
 
 Scene3DState::Scene* targetScene(Runtime& rt)

@@ -22,6 +22,10 @@ Object3DRecord* existing3D(Runtime& rt, int n);
 bool numberArg(Runtime& rt, LineInfo& line, int slot, double& out);
 // A number greater than 0 (29, then 79).
 bool sizeArg(Runtime& rt, LineInfo& line, int slot, double& out);
+// The object and the picture of a texture statement: the number (76), the
+// object (92), the name (30), its extension, ".BMP" or ".JPG" in any letter
+// case (128, with the name as detail). Null after reporting the error.
+Object3DRecord* texturedObjectArgs(Runtime& rt, LineInfo& line, int& n, std::string& name);
 // The 3D target's scene, else 81.
 Scene3DState::Scene* targetScene(Runtime& rt);
 // Argument i of an O3D_ function as an existing 3D object: 1 to the highest

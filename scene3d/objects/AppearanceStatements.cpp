@@ -75,15 +75,9 @@ void tile(Runtime& rt, LineInfo& line)
 void loadTexture(Runtime& rt, LineInfo& line)
 {
     int n;
-    if (!object3DNumberArg(rt, line, 0, n)) return;
-    Object3DRecord* r = existing3D(rt, n);
-    if (!r) return;
     std::string name;
-    if (!rt.stringArg(line, 1, name, errors::NotCorrectStringExpression)) return;
-    if (!hasPictureExtension(name)) {
-        rt.reportError(errors::NotCorrectFileFormat, name);
-        return;
-    }
+    Object3DRecord* r = texturedObjectArgs(rt, line, n, name);
+    if (!r) return;
     SceneObject* o = editedObject(rt, n, kTextured);
     if (!o) return;
     osg::ref_ptr<osg::Image> picture;

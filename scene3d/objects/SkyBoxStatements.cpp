@@ -20,15 +20,9 @@ template <SceneObject::SkyFace Face>
 void loadFace(Runtime& rt, LineInfo& line)
 {
     int n;
-    if (!object3DNumberArg(rt, line, 0, n)) return;
-    Object3DRecord* r = existing3D(rt, n);
-    if (!r) return;
     std::string name;
-    if (!rt.stringArg(line, 1, name, errors::NotCorrectStringExpression)) return;
-    if (!hasPictureExtension(name)) {
-        rt.reportError(errors::NotCorrectFileFormat, name);
-        return;
-    }
+    Object3DRecord* r = texturedObjectArgs(rt, line, n, name);
+    if (!r) return;
     if (r->kind != Kind3D::SkyBox) {
         rt.reportError(errors::WrongObject3DKind);
         return;

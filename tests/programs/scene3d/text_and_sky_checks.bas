@@ -92,4 +92,4 @@ REM expect: face of a gif on a cube 128
 REM expect: face on a cube 98
 REM expect: missing picture 99
 REM expect: objects 2
-REM error: (128) Not Correct File Format : SKY.GIF. Line : 77
+REM error: (128) Not Correct File Format : Sky.Gif. Line : 77
