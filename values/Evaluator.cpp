@@ -259,7 +259,8 @@ bool Evaluator::callFunction(const Instruction& ins, Value* arguments, Frame& fr
     if (outside_[static_cast<size_t>(ins.operand)]) {
         // A function from outside may show a dialog and let an event handler
         // run, which may change variables: borrowed texts become copies first.
-        for (Value* v = frame.stack.data(); v != arguments + ins.argumentCount; ++v) v->own();
+        for (Value* v = frame.stack.data(); v != arguments + ins.argumentCount; ++v)
+            if (!v->constant) v->own();
     }
     FunctionCall call(*this, ins.operand, arguments, ins.argumentCount, frame.result);
     bool ok;
@@ -294,7 +295,7 @@ bool Evaluator::execute(const CompiledExpression& e, Frame& frame, const Value*&
             s[sp++].setNumber(e.numbers[static_cast<size_t>(ins.operand)]);
             break;
         case OpCode::PushText:
-            s[sp++].setText(e.texts[static_cast<size_t>(ins.operand)]);
+            s[sp++].borrowConstant(e.texts[static_cast<size_t>(ins.operand)]);
             break;
         case OpCode::PushVariable:
             if (!pushScalar(resolve(e.variables[static_cast<size_t>(ins.operand)]), s[sp])) return false;

@@ -39,18 +39,20 @@ public:
 
     void unload()
     {
+        last_ = nullptr;
         exports_.clear();
         object_.close();
     }
 
-    // The export of that exact name, looked up once; null when missing.
+    // The export of that exact name, looked up once; null when missing. A
+    // loop mostly calls one export: the last one found is kept at hand.
     void* find(std::string_view name)
     {
+        if (last_ && last_->first == name) return last_->second;
         auto it = exports_.find(name);
-        if (it != exports_.end()) return it->second;
-        void* symbol = object_.symbol(std::string(name));
-        exports_.emplace(std::string(name), symbol);
-        return symbol;
+        if (it == exports_.end()) it = exports_.emplace(std::string(name), object_.symbol(std::string(name))).first;
+        last_ = &*it;
+        return it->second;
     }
 
 private:
@@ -60,6 +62,7 @@ private:
     };
     SharedObject object_;
     std::unordered_map<std::string, void*, NameHash, std::equal_to<>> exports_;
+    const std::pair<const std::string, void*>* last_ = nullptr;  // stays valid: entries never move
 };
 
 // Calls `f` with the C calling convention: `count` integer arguments, the
