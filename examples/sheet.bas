@@ -6,7 +6,7 @@ DIM I%, ROW$, TOTAL$
 LABEL ADD_UP, CLOSING
 CAPTION 0, "Order"
 WIDTH 0, 380
-HEIGHT 0, 190
+HEIGHT 0, 200
 ALPHA 1
 CAPTION 1, "Item"
 LEFT 1, 10
@@ -75,6 +75,9 @@ NEXT I%
 TOTAL$ = EXCEL_READ$("D5")
 CAPTION 41, "Total: " + TOTAL$ + " (copied)"
 CLIPBOARD_STRING_COPY TOTAL$
+REM The note goes on one line under the button, written afresh each time.
+CLS
+PRINT_LOCATE 10, 166
 PRINT "Total "; TOTAL$; ", copied to the clipboard"
 RETURN
 

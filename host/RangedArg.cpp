@@ -9,10 +9,7 @@ namespace zx {
 bool rangedArg(Runtime& rt, LineInfo& line, int slot, double low, double high, int rangeError, int& out)
 {
     double v;
-    if (!rt.numericArg(line, slot, v)) {
-        rt.reportError(errors::NotCorrectArithmeticExpression);
-        return false;
-    }
+    if (!rt.numericArg(line, slot, v, errors::NotCorrectArithmeticExpression)) return false;
     if (!(v >= low && v <= high)) {
         rt.reportError(rangeError);
         return false;

@@ -32,25 +32,8 @@ for _ in $(seq 100); do [ -S "$work/native" ] && break; sleep 0.05; done
 [ -S "$work/native" ] || { echo "pulseaudio did not start:" >&2; cat pulse.log >&2; exit 1; }
 export PULSE_SERVER="unix:$work/native"
 
-# Best wall-clock and processor times in seconds of $runs runs: "wall cpu".
-best() {
-  local wall="" cpu=""
-  for _ in $(seq "$runs"); do
-    /usr/bin/time -f '%e %U %S' -o times.txt "$zx" --headless "$1" "$2" > out.txt 2> err.txt ||
-      { echo "failed: $1 $2" >&2; cat err.txt >&2; exit 1; }
-    read -r w u s < times.txt
-    local c
-    c=$(echo "$u + $s" | bc -l)
-    if [ -z "$wall" ] || (( $(echo "$w < $wall" | bc -l) )); then wall=$w; fi
-    if [ -z "$cpu" ] || (( $(echo "$c < $cpu" | bc -l) )); then cpu=$c; fi
-  done
-  echo "$wall $cpu"
-}
-
-# Peak resident memory in kB of one run.
-peak() {
-  /usr/bin/time -f %M "$zx" --headless "$@" 2>&1 >/dev/null | tail -1
-}
+# best (wall and processor times) and peak (memory).
+source "$root/bench/measure.sh"
 
 read -r w0 _ < <(best midi_cycles.bas 0)
 read -r w10 _ < <(best midi_cycles.bas 10)
