@@ -196,15 +196,17 @@ void Runtime::runLoop()
     for (;;) {
         const int at = s.line();
         if (at > lastLine || at < 0) break;
-        if (!current) {
+        LineInfo* line = current;
+        if (!line) {
             LineInfo*& slot = programLineInfo_[static_cast<size_t>(at)];
-            if (!slot) slot = lineInfoFor(programLines[static_cast<size_t>(at)]);
-            current = slot;
+            if (!slot) [[unlikely]] slot = lineInfoFor(programLines[static_cast<size_t>(at)]);
+            current = line = slot;
         }
-        if (current->kind != LineKind::Empty) {
+        // Only empty lines have no handler.
+        if (line->handler) {
             runAgain = false;
-            if (trace.isOn()) trace.writeLine(currentSourceLine());
-            Analyse_Ligne_Du_Source();
+            if (trace.isOn()) [[unlikely]] trace.writeLine(currentSourceLine());
+            line->handler(*this, *line);
             if (s.stopped()) break;
             if (runAgain) {
                 Analyse_Ligne_Du_Source();
@@ -347,23 +349,9 @@ void Runtime::Analyse_Ligne_Du_Source()
     if (current->handler) current->handler(*this, *current);
 }
 
-bool Runtime::numericArg(LineInfo& line, int slot, double& out, int error)
-{
-    if (numericArg(line, slot, out)) return true;
-    reportError(error);
-    return false;
-}
-
 bool Runtime::stringArg(LineInfo& line, int slot, std::string& out, int error)
 {
     if (stringArg(line, slot, out)) return true;
-    reportError(error);
-    return false;
-}
-
-bool Runtime::conditionArg(LineInfo& line, int slot, bool& out, int error)
-{
-    if (conditionArg(line, slot, out)) return true;
     reportError(error);
     return false;
 }

@@ -115,9 +115,19 @@ public:
         return e;
     }
     // The same, reporting error `error` when the evaluation fails.
-    bool numericArg(LineInfo& line, int slot, double& out, int error);
+    bool numericArg(LineInfo& line, int slot, double& out, int error)
+    {
+        if (numericArg(line, slot, out)) [[likely]] return true;
+        reportError(error);
+        return false;
+    }
     bool stringArg(LineInfo& line, int slot, std::string& out, int error);
-    bool conditionArg(LineInfo& line, int slot, bool& out, int error);
+    bool conditionArg(LineInfo& line, int slot, bool& out, int error)
+    {
+        if (conditionArg(line, slot, out)) [[likely]] return true;
+        reportError(error);
+        return false;
+    }
 
     DataPointer data;  // where READ stands in the DATA lines
     // INPUT options: question mark, repeat on empty entry, echo.

@@ -120,6 +120,8 @@ struct CompiledExpression {
     // division): the expression also runs as a tree on 64-bit integers.
     std::vector<WholeNode> wholeNodes;
     const WholeNode* wholeRoot = nullptr;
+    // The last step is a comparison or a logical operator: a truth value.
+    bool logicalResult = false;
     // A lone number literal is shown as written ("007", "1.50").
     bool loneNumberLiteral = false;
     std::string literalText;

@@ -23,6 +23,12 @@ namespace {
 
 constexpr int kMaxFastStack = 32;
 
+bool isLogicalResult(OpCode last)
+{
+    return last == OpCode::Compare || last == OpCode::And || last == OpCode::Or || last == OpCode::Not;
+}
+
+
 bool takesConstantOperand(OpCode op)
 {
     return op == OpCode::Add || op == OpCode::Subtract || op == OpCode::Multiply || op == OpCode::Divide
@@ -175,6 +181,7 @@ void analyseNumericFastPath(CompiledExpression& e, const PureNumericFunction* pu
         }
         e.fastCode.push_back(f);
     }
+    e.logicalResult = isLogicalResult(e.code.back().op);
     if (integerEligible(e)) buildWholeNumberTree(e);
     // Shapes common enough to skip the loop: a constant, a variable, and one
     // operator between two of those.
@@ -215,23 +222,11 @@ inline bool apply(const Ins& ins, double& a, double b)
     }
 }
 
-bool isLogicalResult(OpCode last)
-{
-    return last == OpCode::Compare || last == OpCode::And || last == OpCode::Or || last == OpCode::Not;
-}
 
 }  // namespace
 
 bool evaluateNumericFast(const CompiledExpression& e, const VariableStore& store, double& out, bool& logical)
 {
-    if (e.wholeRoot && e.fastShape != FastShape::Constant && e.fastShape != FastShape::Variable) {
-        int64_t whole;
-        if (e.wholeRoot->eval(*e.wholeRoot, store, whole)) {
-            out = static_cast<double>(whole);
-            logical = isLogicalResult(e.code.back().op);
-            return true;
-        }
-    }
     switch (e.fastShape) {
     case FastShape::Constant:
         out = e.numbers[static_cast<size_t>(e.code[0].operand)];
