@@ -193,9 +193,12 @@ LineInfo* Runtime::lineInfoFor(std::string_view text)
 void Runtime::runLoop()
 {
     Scheduler& s = scheduler_;
+    // Lines until the next look at the clock, counted in a register.
+    uint32_t linesToClockCheck = 4096;
     for (;;) {
         const int at = s.line();
-        if (at > lastLine || at < 0) break;
+        // One comparison: a negative line is a very large unsigned one.
+        if (static_cast<unsigned>(at) >= static_cast<unsigned>(lastLine + 1)) break;
         LineInfo* line = current;
         if (!line) {
             LineInfo*& slot = programLineInfo_[static_cast<size_t>(at)];
@@ -215,7 +218,8 @@ void Runtime::runLoop()
         }
         s.nextLine();
         current = nullptr;
-        if (++linesSinceClockCheck_ >= 4096) {
+        if (--linesToClockCheck == 0) [[unlikely]] {
+            linesToClockCheck = 4096;
             keepWindowsAlive();
             // FORM0 may have been closed meanwhile.
             if (s.stopped()) break;
@@ -250,7 +254,6 @@ void Runtime::letMessagesThrough()
 
 void Runtime::keepWindowsAlive()
 {
-    linesSinceClockCheck_ = 0;
     const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::steady_clock::now().time_since_epoch()).count();
     if (now - lastRepaintNs_ < 50'000'000) return;

@@ -198,7 +198,6 @@ private:
     std::vector<LineInfo*> programLineInfo_;  // per program line
     int64_t lastPumpNs_ = 0;
     int64_t lastRepaintNs_ = 0;
-    uint32_t linesSinceClockCheck_ = 0;
     uint32_t pumpCallsSinceClockCheck_ = 63;  // the first call looks at the clock
     static size_t newExtensionId();
     std::vector<std::unique_ptr<RuntimeExtension>> extensions_;
