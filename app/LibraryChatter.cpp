@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QtGlobal>
-#include <cstdarg>
 #include <dlfcn.h>
 #include <initializer_list>
 
@@ -18,13 +17,6 @@ void* openLibrary(std::initializer_list<const char*> names, int flags)
     for (const char* name : names)
         if (void* library = ::dlopen(name, RTLD_NOW | RTLD_LOCAL | flags)) return library;
     return nullptr;
-}
-
-// FFmpeg: void av_log_set_callback(void (*)(void*, int level, const char*, va_list)).
-constexpr int kFfmpegInfo = 32;  // AV_LOG_INFO: the default level shows it and what is more severe
-void ffmpegLine(void*, int level, const char* format, va_list args)
-{
-    if (level <= kFfmpegInfo) warnLibraryLine("FFmpeg", format, args);
 }
 
 // GLib: g_log_set_default_handler(void (*)(const char* domain, int level,
@@ -45,12 +37,6 @@ void routeLibraryChatter()
     // running) writes its errors to standard error and has no callback.
     if (qEnvironmentVariableIsEmpty("ALSOFT_LOGLEVEL")) qputenv("ALSOFT_LOGLEVEL", QByteArray("0"));
 
-    // FFmpeg is loaded with Qt's FFmpeg media backend, later on: load the
-    // version installed now so that the backend finds it set up.
-    if (void* avutil = openLibrary({"libavutil.so.59", "libavutil.so.58", "libavutil.so.57", "libavutil.so.56"}, 0)) {
-        using SetCallback = void (*)(void (*)(void*, int, const char*, va_list));
-        if (auto set = reinterpret_cast<SetCallback>(::dlsym(avutil, "av_log_set_callback"))) set(ffmpegLine);
-    }
     // GLib is there already (Qt's event loop uses it).
     if (void* glib = openLibrary({"libglib-2.0.so.0"}, RTLD_NOLOAD)) {
         using LogFunction = void (*)(const char*, int, const char*, void*);

@@ -103,7 +103,7 @@ QWidget* makeControl(GuiState& state, Kind kind, QWidget* parent, GuiObject& o)
     case Kind::Check: return withCheckStyle(new QCheckBox(parent));
     case Kind::Option: return withCheckStyle(new QRadioButton(parent));
     case Kind::Movie: {
-        routeAlsaMessages();  // before the media backend can load libasound
+        routeMediaMessages();  // before the media backend loads its libraries
         auto* video = new QVideoWidget(parent);
         auto* player = new QMediaPlayer(video);
         player->setVideoOutput(video);
@@ -171,7 +171,7 @@ void makeElement(GuiState& state, int n, Kind kind, GuiObject& o)
         o.element = new QAction(owner);
         break;
     case Kind::Sound: {
-        routeAlsaMessages();  // before the media backend can load libasound
+        routeMediaMessages();  // before the media backend loads its libraries
         auto* player = new QMediaPlayer(owner);
         player->setAudioOutput(new QAudioOutput(player));
         o.element = player;

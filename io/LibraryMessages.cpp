@@ -20,6 +20,13 @@ void alsaLine(const char*, int, const char*, int, const char* format, ...)
     va_end(args);
 }
 
+// FFmpeg: void av_log_set_callback(void (*)(void*, int level, const char*, va_list)).
+constexpr int kFfmpegInfo = 32;  // AV_LOG_INFO: the default level shows it and what is more severe
+void ffmpegLine(void*, int level, const char* format, va_list args)
+{
+    if (level <= kFfmpegInfo) warnLibraryLine("FFmpeg", format, args);
+}
+
 }  // namespace
 
 void warnLibraryLine(const char* library, const char* format, va_list args)
@@ -41,6 +48,23 @@ void routeAlsaMessages()
         using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
         using SetHandler = int (*)(Handler);
         if (auto set = reinterpret_cast<SetHandler>(::dlsym(asound, "snd_lib_error_set_handler"))) set(alsaLine);
+    });
+}
+
+void routeMediaMessages()
+{
+    routeAlsaMessages();
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // The version installed now, loaded before the media backend loads
+        // it, so that the backend finds it set up; kept for the process.
+        for (const char* name : {"libavutil.so.59", "libavutil.so.58", "libavutil.so.57", "libavutil.so.56"}) {
+            void* avutil = ::dlopen(name, RTLD_NOW | RTLD_LOCAL);
+            if (!avutil) continue;
+            using SetCallback = void (*)(void (*)(void*, int, const char*, va_list));
+            if (auto set = reinterpret_cast<SetCallback>(::dlsym(avutil, "av_log_set_callback"))) set(ffmpegLine);
+            return;
+        }
     });
 }
 

@@ -18,4 +18,9 @@ void warnLibraryLine(const char* library, const char* format, va_list args);
 // nothing never loads the library.
 void routeAlsaMessages();
 
+// The same for the media libraries below Qt Multimedia: ALSA, and FFmpeg
+// (GStreamer's libav plugin, or Qt's FFmpeg backend where it is chosen),
+// whose lines go through av_log. Called before the first sound, movie or tone.
+void routeMediaMessages();
+
 }  // namespace zx
