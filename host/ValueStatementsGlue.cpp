@@ -104,12 +104,18 @@ void assignment(Runtime& rt, LineInfo& line)
     }
     const auto& d = *line.dataAs<ResolvedAssignment>();
     VariableStore& store = rt.store();
+    // Plain arithmetic straight into a numeric variable.
     if (d.kind == KindInteger) {
-        // Counters and sums: whole numbers straight into the variable.
         int64_t whole;
         if (rt.evaluator().evaluateWholeNumber(rt.argumentExpression(line, 0), whole) && whole >= INT32_MIN
             && whole <= INT32_MAX) {
             store.setInt(d.slot, static_cast<int32_t>(whole));
+            return;
+        }
+    } else if (d.kind == KindReal) {
+        double value;
+        if (rt.evaluator().evaluateRealNumber(rt.argumentExpression(line, 0), value)) {
+            store.setReal(d.slot, value);
             return;
         }
     }

@@ -82,6 +82,14 @@ public:
         beginEvaluation();
         return true;
     }
+    // The same for a number stored in a real variable.
+    bool evaluateRealNumber(const CompiledExpression* e, double& out)
+    {
+        bool logical = false;
+        if (!e->numericFast || !evaluateNumericFast(*e, store_, out, logical) || logical) return false;
+        beginEvaluation();
+        return true;
+    }
     // Appends the value to `target` when it is a text (not a number); false
     // otherwise, leaving `target` as it was. For "A$ = A$ + ..." without a copy of A$.
     bool appendText(const CompiledExpression* e, std::string& target);
