@@ -239,11 +239,8 @@ int Runtime::currentSourceLine() const
     return lineNumbers[static_cast<size_t>(at)];
 }
 
-void Runtime::letMessagesThrough()
+void Runtime::letMessagesThroughOnTime()
 {
-    // Reading the clock costs more than the statements that call this in a
-    // tight loop: look at it every 64 calls only.
-    if (++pumpCallsSinceClockCheck_ < 64) return;
     pumpCallsSinceClockCheck_ = 0;
     const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::steady_clock::now().time_since_epoch()).count();

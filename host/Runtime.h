@@ -73,7 +73,13 @@ public:
 
     // Lets window messages through: at most one pass every few milliseconds,
     // so that loops which let messages through on every turn stay fast.
-    void letMessagesThrough();
+    void letMessagesThrough()
+    {
+        // Reading the clock costs more than the statements that call this in
+        // a tight loop: look at it every 64 calls only.
+        if (++pumpCallsSinceClockCheck_ < 64) [[likely]] return;
+        letMessagesThroughOnTime();
+    }
     // During long computations: lets window messages through every 50 ms or
     // so (repaints, input, closes); handlers wait until the run lets them run.
     void keepWindowsAlive();
@@ -185,6 +191,7 @@ public:
     }
 
 private:
+    void letMessagesThroughOnTime();
     void buildProgramLines();
     void splitAndAppend(std::string text, int sourceLine);
     void prepareLine(LineInfo& info);

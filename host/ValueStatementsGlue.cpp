@@ -118,6 +118,19 @@ void assignment(Runtime& rt, LineInfo& line)
             store.setReal(d.slot, value);
             return;
         }
+    } else if (d.kind == KindIntegerArray1 || d.kind == KindIntegerArray2) {
+        // Whole indexes in range and a whole value: straight into the element.
+        // Anything else takes the general path below, which reports what fails.
+        Evaluator& evaluator = rt.evaluator();
+        int64_t i, j = 0, whole, flat;
+        if (evaluator.evaluateWholeNumber(rt.argumentExpression(line, 1), i)
+            && (d.dimensions == 1 || evaluator.evaluateWholeNumber(rt.argumentExpression(line, 2), j))
+            && (d.dimensions == 1 ? store.elementIndex(d.slot, i, flat) : store.elementIndex(d.slot, i, j, flat))
+            && evaluator.evaluateWholeNumber(rt.argumentExpression(line, 0), whole) && whole >= INT32_MIN
+            && whole <= INT32_MAX) {
+            store.integerElements(d.slot)[flat] = static_cast<int32_t>(whole);
+            return;
+        }
     }
     int64_t flat = 0;
     int error = 0;

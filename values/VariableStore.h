@@ -86,6 +86,7 @@ public:
     const void* valueAddress(int slot) const;
     // An integer array's elements, by flat position.
     const int32_t* integerElements(int slot) const { return (*slots_[slot]).ints.data(); }
+    int32_t* integerElements(int slot) { return (*slots_[slot]).ints.data(); }
 
 private:
     struct Record {
