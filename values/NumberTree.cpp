@@ -126,12 +126,18 @@ bool variable(const NumberNode<T>& n, const Store& store, T& out)
     return readScalar(*n.ref, store, out);
 }
 
-template <class T, int Dimensions>
+// The first index may be a variable read in place.
+template <class T, int Dimensions, bool IndexVariable>
 bool element(const NumberNode<T>& n, const Store& store, T& out)
 {
     T a, b{};
     int64_t i, j = 0, flat;
-    if (!n.left->eval(*n.left, store, a) || !index(a, i)) return false;
+    if constexpr (IndexVariable) {
+        if (!readScalar(*n.left->ref, store, a)) return false;
+    } else {
+        if (!n.left->eval(*n.left, store, a)) return false;
+    }
+    if (!index(a, i)) return false;
     if (Dimensions == 2 && (!n.right->eval(*n.right, store, b) || !index(b, j))) return false;
     const int slot = slotOf(*n.ref, store);
     if (!elementKind(store.kind(slot), Dimensions, T{})) return false;
@@ -319,13 +325,13 @@ const NumberNode<T>* buildTree(const CompiledExpression& e, std::vector<NumberNo
             break;
         case OpCode::PushElement1:
             n.left = pop();
-            n.eval = element<T, 1>;
+            n.eval = n.left->eval == variable<T> ? element<T, 1, true> : element<T, 1, false>;
             n.ref = ref();
             break;
         case OpCode::PushElement2:
             n.right = pop();
             n.left = pop();
-            n.eval = element<T, 2>;
+            n.eval = n.left->eval == variable<T> ? element<T, 2, true> : element<T, 2, false>;
             n.ref = ref();
             break;
         case OpCode::MeasureText:

@@ -142,25 +142,6 @@ const std::string& VariableStore::getString(int slot) const
     return (*slots_[slot]).stringValue;
 }
 
-bool VariableStore::elementIndex(int slot, int64_t i, int64_t& flat) const
-{
-    int k = kind(slot);
-    if (k < KindIntegerArray1 || k > KindRealArray1) return false;
-    if (i < 0 || i >= (*slots_[slot]).count1) return false;
-    flat = i;
-    return true;
-}
-
-bool VariableStore::elementIndex(int slot, int64_t i, int64_t j, int64_t& flat) const
-{
-    int k = kind(slot);
-    if (k < KindIntegerArray2 || k > KindRealArray2) return false;
-    const Record& r = (*slots_[slot]);
-    if (i < 0 || i >= r.count1 || j < 0 || j >= r.count2) return false;
-    flat = i * r.count2 + j;
-    return true;
-}
-
 double VariableStore::elementNumber(int slot, int64_t flat) const
 {
     const Record& r = (*slots_[slot]);

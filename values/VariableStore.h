@@ -70,8 +70,23 @@ public:
     // one-index arrays) and the flat position of an element.
     int32_t count1(int slot) const { return (*slots_[slot]).count1; }
     int32_t count2(int slot) const { return (*slots_[slot]).count2; }
-    bool elementIndex(int slot, int64_t i, int64_t& flat) const;
-    bool elementIndex(int slot, int64_t i, int64_t j, int64_t& flat) const;
+    bool elementIndex(int slot, int64_t i, int64_t& flat) const
+    {
+        const int k = kind(slot);
+        if (k < KindIntegerArray1 || k > KindRealArray1) return false;
+        if (i < 0 || i >= (*slots_[slot]).count1) return false;
+        flat = i;
+        return true;
+    }
+    bool elementIndex(int slot, int64_t i, int64_t j, int64_t& flat) const
+    {
+        const int k = kind(slot);
+        if (k < KindIntegerArray2 || k > KindRealArray2) return false;
+        const Record& r = (*slots_[slot]);
+        if (i < 0 || i >= r.count1 || j < 0 || j >= r.count2) return false;
+        flat = i * r.count2 + j;
+        return true;
+    }
     bool indexInRange1(int slot, int64_t i) const { int64_t f; return elementIndex(slot, i, f); }
     bool indexInRange2(int slot, int64_t i, int64_t j) const { int64_t f; return elementIndex(slot, i, j, f); }
 
