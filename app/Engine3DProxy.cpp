@@ -26,9 +26,12 @@ bool fileExists(const std::string& path)
     return ::stat(path.c_str(), &info) == 0;
 }
 
+bool standAloneLooksWithTheRuntime = false;
+
 // Where the engine may be: the file named by ZOLTRAVEX_3D_LIBRARY alone when
-// it is set; else beside the running executable, then in the directory
-// zoltravex is installed to (for stand-alone executables written elsewhere).
+// it is set; else beside the running executable. A stand-alone executable,
+// which may be written anywhere, then looks where zoltravex was built and
+// where it is installed.
 std::vector<std::string> engineCandidates()
 {
     if (const char* chosen = std::getenv("ZOLTRAVEX_3D_LIBRARY"); chosen && *chosen) return {chosen};
@@ -36,9 +39,9 @@ std::vector<std::string> engineCandidates()
     const std::string executable = currentExecutable();
     const size_t slash = executable.rfind('/');
     if (slash != std::string::npos) paths.push_back(executable.substr(0, slash + 1) + kEngine3DLibrary);
-#ifdef ZX_INSTALLED_BIN_DIR
-    paths.push_back(std::string(ZX_INSTALLED_BIN_DIR) + "/" + kEngine3DLibrary);
-#endif
+    if (standAloneLooksWithTheRuntime)
+        for (const char* dir : {ZX_BUILT_BIN_DIR, ZX_INSTALLED_BIN_DIR})
+            paths.push_back(std::string(dir) + "/" + kEngine3DLibrary);
     return paths;
 }
 
@@ -207,6 +210,11 @@ void loadEngineThenRun(Runtime& rt, LineInfo& line)
 }
 
 }  // namespace
+
+void lookForEngine3DWithTheRuntime()
+{
+    standAloneLooksWithTheRuntime = true;
+}
 
 std::unique_ptr<Module> makeEngine3DProxyModule(GuiFrontend& frontend)
 {

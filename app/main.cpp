@@ -85,6 +85,7 @@ int main(int argc, char** argv)
     if (appended) {
         // A stand-alone executable: every argument belongs to the program.
         cl.programArgs = args;
+        zx::lookForEngine3DWithTheRuntime();
         const char* env = std::getenv("ZOLTRAVEX_HEADLESS");
         cl.headless = env && std::string(env) == "1";
     } else {

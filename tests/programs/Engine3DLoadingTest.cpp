@@ -125,6 +125,19 @@ TEST(Engine3DLibrary, ABrokenEngineIsReported)
     }
 }
 
+TEST(Engine3DLibrary, AStandAloneExecutableFindsTheEngineOfItsRuntime)
+{
+    ProgramDir dir;
+    dir.write("prog.bas", "SCENE3D 1\n3D_CONE 1, 1, 2\nPRINT NUMBER_3D_OBJECTS\n");
+    ASSERT_EQ(dir.run(ZX_BINARY, {"--bundle", "prog.bas", "-o", "app"}).exitCode, 0);
+    QProcessEnvironment headless;
+    headless.insert("ZOLTRAVEX_HEADLESS", "1");
+    RunResult r = dir.run(dir.file("app"), {}, {}, headless);
+    EXPECT_EQ(r.out, "1\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.exitCode, 0);
+}
+
 TEST(Engine3DLibrary, TheEngineNamedByTheEnvironmentIsUsedFromAnywhere)
 {
     ProgramDir dir;
