@@ -3,12 +3,17 @@
 # SCENE3D, headless. Prints perf's mean processor and wall-clock times of RUNS
 # runs (20 by default), callgrind's instruction count of one run (steady on a
 # busy machine) and the dynamic loader's symbol relocations at start-up. Needs the
-# Debian packages linux-perf and valgrind.
+# Debian packages linux-perf and valgrind (installed when missing).
 # Usage: bench/startup.sh [RUNS] [ZOLTRAVEX]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-20}"
 zx="${2:-$root/build/zoltravex}"
+[ -x "$zx" ] || "$root/scripts/build.sh" >/dev/null
+command -v perf >/dev/null && command -v valgrind >/dev/null || {
+  sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get install -y -qq linux-perf valgrind >/dev/null
+}
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 printf 'PRINT 1\n' > "$work/empty.bas"
