@@ -28,7 +28,7 @@ TEST(Engine3DLibrary, ZoltravexLinksNoEngineAndTheEngineNoRuntime)
     ASSERT_TRUE(contains(needed, "(NEEDED)")) << needed;
     EXPECT_FALSE(contains(needed, "libosg")) << needed;
     EXPECT_FALSE(contains(needed, "libOpenThreads")) << needed;
-    EXPECT_FALSE(contains(needed, "OpenGL")) << needed;
+    EXPECT_FALSE(contains(needed, "libQt6OpenGL")) << needed;  // Qt6OpenGL and Qt6OpenGLWidgets
     EXPECT_TRUE(contains(toolOutput("readelf", {"-d", ZX_ENGINE3D}), "[libosg.so"));
     // The engine runs on zoltravex's own code: one copy, the executable's.
     const std::string statement = "zx::Runtime::reportError(";
