@@ -2,11 +2,10 @@
 
 #include <QByteArray>
 #include <QtGlobal>
-#include <cstdarg>
-#include <cstdio>
-#include <cstring>
 #include <dlfcn.h>
 #include <initializer_list>
+
+#include "io/LibraryMessages.h"
 
 namespace zx {
 
@@ -18,33 +17,6 @@ void* openLibrary(std::initializer_list<const char*> names, int flags)
     for (const char* name : names)
         if (void* library = ::dlopen(name, RTLD_NOW | RTLD_LOCAL | flags)) return library;
     return nullptr;
-}
-
-// A library's line as a Qt warning, without its trailing newline.
-void warn(const char* library, const char* format, va_list args)
-{
-    char line[1024];
-    std::vsnprintf(line, sizeof line, format, args);
-    size_t n = std::strlen(line);
-    while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[--n] = '\0';
-    if (n > 0) qWarning("%s: %s", library, line);
-}
-
-// FFmpeg: void av_log_set_callback(void (*)(void*, int level, const char*, va_list)).
-constexpr int kFfmpegInfo = 32;  // AV_LOG_INFO: the default level shows it and what is more severe
-void ffmpegLine(void*, int level, const char* format, va_list args)
-{
-    if (level <= kFfmpegInfo) warn("FFmpeg", format, args);
-}
-
-// ALSA: int snd_lib_error_set_handler(void (*)(const char* file, int line,
-// const char* function, int error, const char* format, ...)).
-void alsaLine(const char*, int, const char*, int, const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    warn("ALSA", format, args);
-    va_end(args);
 }
 
 // GLib: g_log_set_default_handler(void (*)(const char* domain, int level,
@@ -65,17 +37,6 @@ void routeLibraryChatter()
     // running) writes its errors to standard error and has no callback.
     if (qEnvironmentVariableIsEmpty("ALSOFT_LOGLEVEL")) qputenv("ALSOFT_LOGLEVEL", QByteArray("0"));
 
-    // FFmpeg is loaded with Qt's FFmpeg media backend, later on: load the
-    // version installed now so that the backend finds it set up.
-    if (void* avutil = openLibrary({"libavutil.so.59", "libavutil.so.58", "libavutil.so.57", "libavutil.so.56"}, 0)) {
-        using SetCallback = void (*)(void (*)(void*, int, const char*, va_list));
-        if (auto set = reinterpret_cast<SetCallback>(::dlsym(avutil, "av_log_set_callback"))) set(ffmpegLine);
-    }
-    if (void* asound = openLibrary({"libasound.so.2"}, 0)) {
-        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-        using SetHandler = int (*)(Handler);
-        if (auto set = reinterpret_cast<SetHandler>(::dlsym(asound, "snd_lib_error_set_handler"))) set(alsaLine);
-    }
     // GLib is there already (Qt's event loop uses it).
     if (void* glib = openLibrary({"libglib-2.0.so.0"}, RTLD_NOLOAD)) {
         using LogFunction = void (*)(const char*, int, const char*, void*);

@@ -72,9 +72,14 @@ void DrawingSurface::setImage(const QImage& picture)
 
 const QFontMetrics& DrawingSurface::metrics()
 {
-    if (font != metricsFont_) {
+    if (font != metricsFont_ || lineHeight_ < 0) {
         metricsFont_ = font;
         metrics_ = QFontMetrics(font);
+        // Each of these asks the font engine again: printing line after line
+        // reads them from here.
+        lineHeight_ = metrics_.height();
+        ascent_ = metrics_.ascent();
+        maxWidth_ = metrics_.maxWidth();
     }
     return metrics_;
 }

@@ -32,6 +32,10 @@ public:
 
     // The metrics of `font`, kept until the font changes.
     const QFontMetrics& metrics();
+    // Measures of `font` from metrics(), valid after a call of it.
+    int lineHeight() const { return lineHeight_; }
+    int ascent() const { return ascent_; }
+    int maxWidth() const { return maxWidth_; }
 
     QFont font;
     QColor fontColor = Qt::black;  // text drawn and printed on the surface
@@ -48,6 +52,7 @@ private:
     QImage image_;
     QFont metricsFont_;
     QFontMetrics metrics_;
+    int lineHeight_ = -1, ascent_ = 0, maxWidth_ = 0;
 };
 
 }  // namespace zx

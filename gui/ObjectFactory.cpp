@@ -30,6 +30,7 @@
 #include "gui/MainWindow.h"
 #include "gui/SurfaceView.h"
 #include "gui/sprites/SceneView.h"
+#include "io/LibraryMessages.h"
 
 namespace zx {
 
@@ -102,6 +103,7 @@ QWidget* makeControl(GuiState& state, Kind kind, QWidget* parent, GuiObject& o)
     case Kind::Check: return withCheckStyle(new QCheckBox(parent));
     case Kind::Option: return withCheckStyle(new QRadioButton(parent));
     case Kind::Movie: {
+        routeMediaMessages();  // before the media backend loads its libraries
         auto* video = new QVideoWidget(parent);
         auto* player = new QMediaPlayer(video);
         player->setVideoOutput(video);
@@ -169,6 +171,7 @@ void makeElement(GuiState& state, int n, Kind kind, GuiObject& o)
         o.element = new QAction(owner);
         break;
     case Kind::Sound: {
+        routeMediaMessages();  // before the media backend loads its libraries
         auto* player = new QMediaPlayer(owner);
         player->setAudioOutput(new QAudioOutput(player));
         o.element = player;

@@ -27,7 +27,7 @@ SurfaceView::SurfaceView(QWidget* parent, bool growWithWidget)
 int SurfaceView::drawText(const QString& text, int x, int y, bool measure)
 {
     const QFontMetrics& metrics = surface_.metrics();
-    const int height = metrics.height();
+    const int height = surface_.lineHeight();
     // Below or right of anything the surface can hold: nothing to draw.
     const int limitWidth = growWithWidget_ ? DrawingSurface::kLargestSide : surface_.image().width();
     const int limitHeight = growWithWidget_ ? DrawingSurface::kLargestSide : surface_.image().height();
@@ -43,10 +43,10 @@ int SurfaceView::drawText(const QString& text, int x, int y, bool measure)
     p.setBackground(surface_.brushColor);
     // Over a patterned fill the text stands on nothing.
     p.setBackgroundMode(surface_.brushStyle == Qt::SolidPattern ? Qt::OpaqueMode : Qt::TransparentMode);
-    p.drawText(x, y + metrics.ascent(), text);
+    p.drawText(x, y + surface_.ascent(), text);
     p.end();
     // Italic and overhanging letters may reach a little beyond the advance.
-    const int margin = metrics.maxWidth();
+    const int margin = surface_.maxWidth();
     changed(QRect(x - margin, y, width + 2 * margin, height));
     return width;
 }

@@ -16,6 +16,7 @@ struct ForEntry {
     int slot = 0;       // variable slot in the store
     int forLine = 0, nextLine = 0;
     double end = 0.0, step = 1.0;
+    int32_t wholeStep = 1;  // the step as an integer loop variable takes it
 };
 
 struct WhileEntry { int whileLine = 0, endWhileLine = 0; };

@@ -224,6 +224,7 @@ void forStatement(Runtime& rt, LineInfo& line)
     entry.end = end;
     if (!rt.numericArg(line, 2, step, errors::ForStepExpression)) return;
     entry.step = step;
+    entry.wholeStep = roundToInt32(step);
 }
 
 void nextStatement(Runtime& rt, LineInfo& line)
@@ -250,7 +251,7 @@ void nextStatement(Runtime& rt, LineInfo& line)
     double value;
     if (entry.type == 1) {
         const int32_t next = static_cast<int32_t>(static_cast<uint32_t>(store.getInt(slot))
-                                                  + static_cast<uint32_t>(roundToInt32(entry.step)));
+                                                  + static_cast<uint32_t>(entry.wholeStep));
         store.setInt(slot, next);
         value = next;
     } else {

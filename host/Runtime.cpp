@@ -193,18 +193,23 @@ LineInfo* Runtime::lineInfoFor(std::string_view text)
 void Runtime::runLoop()
 {
     Scheduler& s = scheduler_;
+    // Lines until the next look at the clock, counted in a register.
+    uint32_t linesToClockCheck = 4096;
     for (;;) {
         const int at = s.line();
-        if (at > lastLine || at < 0) break;
-        if (!current) {
+        // One comparison: a negative line is a very large unsigned one.
+        if (static_cast<unsigned>(at) >= static_cast<unsigned>(lastLine + 1)) break;
+        LineInfo* line = current;
+        if (!line) {
             LineInfo*& slot = programLineInfo_[static_cast<size_t>(at)];
-            if (!slot) slot = lineInfoFor(programLines[static_cast<size_t>(at)]);
-            current = slot;
+            if (!slot) [[unlikely]] slot = lineInfoFor(programLines[static_cast<size_t>(at)]);
+            current = line = slot;
         }
-        if (current->kind != LineKind::Empty) {
+        // Only empty lines have no handler.
+        if (line->handler) {
             runAgain = false;
-            if (trace.isOn()) trace.writeLine(currentSourceLine());
-            Analyse_Ligne_Du_Source();
+            if (trace.isOn()) [[unlikely]] trace.writeLine(currentSourceLine());
+            line->handler(*this, *line);
             if (s.stopped()) break;
             if (runAgain) {
                 Analyse_Ligne_Du_Source();
@@ -213,7 +218,8 @@ void Runtime::runLoop()
         }
         s.nextLine();
         current = nullptr;
-        if (++linesSinceClockCheck_ >= 4096) {
+        if (--linesToClockCheck == 0) [[unlikely]] {
+            linesToClockCheck = 4096;
             keepWindowsAlive();
             // FORM0 may have been closed meanwhile.
             if (s.stopped()) break;
@@ -248,7 +254,6 @@ void Runtime::letMessagesThrough()
 
 void Runtime::keepWindowsAlive()
 {
-    linesSinceClockCheck_ = 0;
     const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::steady_clock::now().time_since_epoch()).count();
     if (now - lastRepaintNs_ < 50'000'000) return;
@@ -347,23 +352,9 @@ void Runtime::Analyse_Ligne_Du_Source()
     if (current->handler) current->handler(*this, *current);
 }
 
-bool Runtime::numericArg(LineInfo& line, int slot, double& out, int error)
-{
-    if (numericArg(line, slot, out)) return true;
-    reportError(error);
-    return false;
-}
-
 bool Runtime::stringArg(LineInfo& line, int slot, std::string& out, int error)
 {
     if (stringArg(line, slot, out)) return true;
-    reportError(error);
-    return false;
-}
-
-bool Runtime::conditionArg(LineInfo& line, int slot, bool& out, int error)
-{
-    if (conditionArg(line, slot, out)) return true;
     reportError(error);
     return false;
 }

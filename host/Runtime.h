@@ -115,9 +115,19 @@ public:
         return e;
     }
     // The same, reporting error `error` when the evaluation fails.
-    bool numericArg(LineInfo& line, int slot, double& out, int error);
+    bool numericArg(LineInfo& line, int slot, double& out, int error)
+    {
+        if (numericArg(line, slot, out)) [[likely]] return true;
+        reportError(error);
+        return false;
+    }
     bool stringArg(LineInfo& line, int slot, std::string& out, int error);
-    bool conditionArg(LineInfo& line, int slot, bool& out, int error);
+    bool conditionArg(LineInfo& line, int slot, bool& out, int error)
+    {
+        if (conditionArg(line, slot, out)) [[likely]] return true;
+        reportError(error);
+        return false;
+    }
 
     DataPointer data;  // where READ stands in the DATA lines
     // INPUT options: question mark, repeat on empty entry, echo.
@@ -188,7 +198,6 @@ private:
     std::vector<LineInfo*> programLineInfo_;  // per program line
     int64_t lastPumpNs_ = 0;
     int64_t lastRepaintNs_ = 0;
-    uint32_t linesSinceClockCheck_ = 0;
     uint32_t pumpCallsSinceClockCheck_ = 63;  // the first call looks at the clock
     static size_t newExtensionId();
     std::vector<std::unique_ptr<RuntimeExtension>> extensions_;

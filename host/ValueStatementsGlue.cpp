@@ -1,4 +1,6 @@
 // Assignment, DIM, DATA, READ and RESTORE: the statements that store values.
+#include <cstdint>
+
 #include "host/CoreModules.h"
 #include "host/Runtime.h"
 #include "host/Text.h"
@@ -102,6 +104,15 @@ void assignment(Runtime& rt, LineInfo& line)
     }
     const auto& d = *line.dataAs<ResolvedAssignment>();
     VariableStore& store = rt.store();
+    if (d.kind == KindInteger) {
+        // Counters and sums: whole numbers straight into the variable.
+        int64_t whole;
+        if (rt.evaluator().evaluateWholeNumber(rt.argumentExpression(line, 0), whole) && whole >= INT32_MIN
+            && whole <= INT32_MAX) {
+            store.setInt(d.slot, static_cast<int32_t>(whole));
+            return;
+        }
+    }
     int64_t flat = 0;
     int error = 0;
     if (d.dimensions > 0 && !elementIndex(rt, line, d, flat, error)) {

@@ -64,8 +64,27 @@ struct FastInstruction {
     uint16_t argumentCount = 0;  // Call
     int32_t operand = 0;
     double constant = 0;
+    int64_t intConstant = 0;             // the constant, for the whole-number path
     PureNumericFunction pure = nullptr;  // Call
     PureTextFunction measure = nullptr;  // MeasureText
+};
+
+struct VariableRef;
+class VariableStore;
+
+// One step of an expression on whole numbers, as a tree: each node computes
+// its value from its children's. `eval` is false when the value leaves the
+// whole numbers below 10^15 or is not of the analysed kind; the expression
+// then runs on doubles.
+struct WholeNode {
+    bool (*eval)(const WholeNode& node, const VariableStore& store, int64_t& out) = nullptr;
+    const WholeNode* left = nullptr;
+    const WholeNode* right = nullptr;
+    const VariableRef* ref = nullptr;  // variables, elements, measured texts
+    int64_t constant = 0;
+    Comparison comparison = Comparison::Equal;
+    PureNumericFunction pure = nullptr;
+    PureTextFunction measure = nullptr;
 };
 
 // A name used in the expression. The slot is looked up on first use and
@@ -75,6 +94,10 @@ struct VariableRef {
     std::string name;  // upper case
     mutable int slot = 0;
     mutable uint64_t generation = 0;
+    // A numeric scalar's value cell and kind, found with the slot, so that
+    // loops read it without going through the store.
+    mutable const void* cell = nullptr;
+    mutable int cellKind = 0;
 };
 
 struct CompiledExpression {
@@ -93,6 +116,12 @@ struct CompiledExpression {
     bool numericFast = false;
     FastShape fastShape = FastShape::General;
     std::vector<FastInstruction> fastCode;  // for FastShape::General
+    // Whole numbers only (integer variables and elements, whole constants, no
+    // division): the expression also runs as a tree on 64-bit integers.
+    std::vector<WholeNode> wholeNodes;
+    const WholeNode* wholeRoot = nullptr;
+    // The last step is a comparison or a logical operator: a truth value.
+    bool logicalResult = false;
     // A lone number literal is shown as written ("007", "1.50").
     bool loneNumberLiteral = false;
     std::string literalText;

@@ -16,6 +16,7 @@
 #include "values/NumericFastPath.h"
 #include "values/Value.h"
 #include "values/VariableStore.h"
+#include "values/WholeNumberPath.h"
 
 namespace zx {
 
@@ -42,6 +43,12 @@ public:
     bool evaluateNumeric(const CompiledExpression* e, double& out)
     {
         beginEvaluation();
+        int64_t whole;
+        if (!e->logicalResult && evaluateWhole(*e, store_, whole)) {
+            out = static_cast<double>(whole);
+            noteNumericResult(*e, out);
+            return true;
+        }
         bool logical = false;
         if (e->numericFast && evaluateNumericFast(*e, store_, out, logical) && !logical) {
             noteNumericResult(*e, out);
@@ -53,6 +60,11 @@ public:
     bool evaluateCondition(const CompiledExpression* e, bool& out)
     {
         beginEvaluation();
+        int64_t whole;
+        if (e->logicalResult && evaluateWhole(*e, store_, whole)) {
+            out = whole != 0;
+            return true;
+        }
         double value;
         bool logical = false;
         if (e->numericFast && evaluateNumericFast(*e, store_, value, logical) && logical) {
@@ -60,6 +72,15 @@ public:
             return true;
         }
         return evaluateConditionGeneral(e, out);
+    }
+    // A whole number for a caller that stores it itself (an integer
+    // variable): false when the expression is not one, and the general entry
+    // points must run.
+    bool evaluateWholeNumber(const CompiledExpression* e, int64_t& out)
+    {
+        if (e->logicalResult || !evaluateWhole(*e, store_, out)) return false;
+        beginEvaluation();
+        return true;
     }
     // Appends the value to `target` when it is a text (not a number); false
     // otherwise, leaving `target` as it was. For "A$ = A$ + ..." without a copy of A$.

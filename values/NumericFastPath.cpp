@@ -5,13 +5,29 @@
 #include "values/Names.h"
 #include "values/NumberText.h"
 #include "values/Rounding.h"
+#include "values/VariableCells.h"
 #include "values/VariableStore.h"
+#include "values/WholeNumberPath.h"
 
 namespace zx {
+
+void resolveVariable(const VariableRef& ref, const VariableStore& store)
+{
+    ref.slot = store.find(ref.name);
+    ref.generation = store.generation();
+    ref.cellKind = ref.slot == 0 || VariableStore::isSystemSlot(ref.slot) ? KindNone : store.kind(ref.slot);
+    ref.cell = ref.cellKind == KindInteger || ref.cellKind == KindReal ? store.valueAddress(ref.slot) : nullptr;
+}
 
 namespace {
 
 constexpr int kMaxFastStack = 32;
+
+bool isLogicalResult(OpCode last)
+{
+    return last == OpCode::Compare || last == OpCode::And || last == OpCode::Or || last == OpCode::Not;
+}
+
 
 bool takesConstantOperand(OpCode op)
 {
@@ -32,6 +48,50 @@ PureTextFunction measureAt(const CompiledExpression& e, size_t i, const PureText
 }
 
 bool isTextName(const std::string& name) { return !name.empty() && name.back() == '$'; }
+
+}  // namespace
+
+namespace {
+
+bool isIntegerName(const std::string& name) { return !name.empty() && name.back() == '%'; }
+
+// A constant the whole-number path can take as it is.
+bool smallWhole(double x, int64_t& out)
+{
+    if (!(x > -2147483648.0 && x < 2147483648.0) || std::trunc(x) != x) return false;
+    out = static_cast<int64_t>(x);
+    return true;
+}
+
+// Whether the fast code only ever handles whole numbers below 10^15, where
+// exact integer arithmetic gives what the rounded arithmetic on doubles gives:
+// integer variables and elements, whole constants, measured texts and pure
+// functions (checked when they run), and no division. Sets the constants'
+// integer forms.
+bool integerEligible(CompiledExpression& e)
+{
+    for (FastInstruction& f : e.fastCode) {
+        switch (f.op) {
+        case OpCode::PushNumber:
+            if (!smallWhole(e.numbers[static_cast<size_t>(f.operand)], f.intConstant)) return false;
+            break;
+        case OpCode::PushVariable:
+        case OpCode::PushElement1:
+        case OpCode::PushElement2:
+            if (!isIntegerName(e.variables[static_cast<size_t>(f.operand)].name)) return false;
+            break;
+        case OpCode::Add: case OpCode::Subtract: case OpCode::Multiply: case OpCode::Compare:
+            if (f.constantOperand && !smallWhole(f.constant, f.intConstant)) return false;
+            break;
+        case OpCode::MeasureText: case OpCode::Call: case OpCode::Negate:
+        case OpCode::And: case OpCode::Or: case OpCode::Not:
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -107,7 +167,7 @@ void analyseNumericFastPath(CompiledExpression& e, const PureNumericFunction* pu
     e.fastCode.clear();
     for (size_t i = 0; i < e.code.size(); ++i) {
         const Instruction& ins = e.code[i];
-        FastInstruction f{ins.op, ins.comparison, false, ins.argumentCount, ins.operand, 0,
+        FastInstruction f{ins.op, ins.comparison, false, ins.argumentCount, ins.operand, 0, 0,
                           ins.op == OpCode::Call ? pure[ins.operand] : nullptr, nullptr};
         if (ins.op == OpCode::PushVariable && isTextName(e.variables[static_cast<size_t>(ins.operand)].name)) {
             f.op = OpCode::MeasureText;
@@ -116,11 +176,13 @@ void analyseNumericFastPath(CompiledExpression& e, const PureNumericFunction* pu
         }
         if (ins.op == OpCode::PushNumber && i + 1 < e.code.size() && takesConstantOperand(e.code[i + 1].op)) {
             f = {e.code[i + 1].op, e.code[i + 1].comparison, true, 0, 0, e.numbers[static_cast<size_t>(ins.operand)],
-                 nullptr, nullptr};
+                 0, nullptr, nullptr};
             ++i;
         }
         e.fastCode.push_back(f);
     }
+    e.logicalResult = isLogicalResult(e.code.back().op);
+    if (integerEligible(e)) buildWholeNumberTree(e);
     // Shapes common enough to skip the loop: a constant, a variable, and one
     // operator between two of those.
     auto isLeaf = [](OpCode op) { return op == OpCode::PushNumber || op == OpCode::PushVariable; };
@@ -131,28 +193,6 @@ void analyseNumericFastPath(CompiledExpression& e, const PureNumericFunction* pu
 }
 
 namespace {
-
-inline int slotOf(const VariableRef& ref, const VariableStore& store)
-{
-    const uint64_t generation = store.generation();
-    if (ref.slot == 0 || ref.generation != generation) {
-        ref.slot = store.find(ref.name);
-        ref.generation = generation;
-    }
-    return ref.slot;
-}
-
-// Reads a numeric scalar; false for anything else (system variables included).
-inline bool readVariable(const VariableRef& ref, const VariableStore& store, double& out)
-{
-    const int slot = slotOf(ref, store);
-    if (VariableStore::isSystemSlot(slot)) return false;
-    const int kind = store.kind(slot);
-    if (kind == KindInteger) out = store.getInt(slot);
-    else if (kind == KindReal) out = store.getReal(slot);
-    else return false;
-    return true;
-}
 
 inline bool readLeaf(const CompiledExpression& e, const Instruction& ins, const VariableStore& store, double& out)
 {
@@ -182,10 +222,6 @@ inline bool apply(const Ins& ins, double& a, double b)
     }
 }
 
-bool isLogicalResult(OpCode last)
-{
-    return last == OpCode::Compare || last == OpCode::And || last == OpCode::Or || last == OpCode::Not;
-}
 
 }  // namespace
 

@@ -82,7 +82,10 @@ public:
     void setElementText(int slot, int64_t flat, std::string_view v);
 
     // Address of a scalar's value cell (string: its characters), for ADR.
+    // The cells stay where they are until the next reset.
     const void* valueAddress(int slot) const;
+    // An integer array's elements, by flat position.
+    const int32_t* integerElements(int slot) const { return (*slots_[slot]).ints.data(); }
 
 private:
     struct Record {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "io/LibraryMessages.h"
+
 namespace zx {
 
 namespace {
@@ -54,7 +56,10 @@ void Beeper::beep()
 
 bool Beeper::startTone()
 {
-    if (!devices_) devices_ = std::make_unique<QMediaDevices>();
+    if (!devices_) {
+        routeMediaMessages();  // before the audio backend loads its libraries
+        devices_ = std::make_unique<QMediaDevices>();
+    }
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return false;
     if (!sink_ || device.id() != device_.id()) {

@@ -2,9 +2,9 @@
 // through PulseAudio, else ALSA. Its messages go to Qt's message system, like
 // the other libraries' (see app/LibraryChatter.h), never to standard error.
 #include <QtGlobal>
-#include <fluidsynth.h>
 #include <mutex>
 
+#include "io/midi/FluidSynthLibrary.h"
 #include "io/midi/MidiOutput.h"
 
 namespace zx {
@@ -28,37 +28,38 @@ void fluidLine(int level, const char* message, void*)
     if (level <= FLUID_WARN) qWarning("FluidSynth: %s", message ? message : "");
 }
 
-void routeFluidSynthMessages()
+void routeFluidSynthMessages(const FluidSynthLibrary& fluid)
 {
     static std::once_flag once;
-    std::call_once(once, [] {
+    std::call_once(once, [&fluid] {
         for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-            fluid_set_log_function(level, fluidLine, nullptr);
+            fluid.setLogFunction(level, fluidLine, nullptr);
     });
 }
 
 class FluidSynthOutput : public MidiOutput {
 public:
+    explicit FluidSynthOutput(const FluidSynthLibrary& fluid) : fluid_(fluid) {}
     ~FluidSynthOutput() override
     {
         // The driver's thread renders the synthesizer: it stops first.
-        if (driver_) delete_fluid_audio_driver(driver_);
-        if (synth_) delete_fluid_synth(synth_);
-        if (settings_) delete_fluid_settings(settings_);
+        if (driver_) fluid_.deleteAudioDriver(driver_);
+        if (synth_) fluid_.deleteSynth(synth_);
+        if (settings_) fluid_.deleteSettings(settings_);
     }
 
     bool open(const char* soundFont)
     {
-        settings_ = new_fluid_settings();
+        settings_ = fluid_.newSettings();
         if (!settings_) return false;
-        fluid_settings_setnum(settings_, "synth.gain", kGain);
-        fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
-        fluid_settings_setint(settings_, "audio.periods", kPeriods);
-        synth_ = new_fluid_synth(settings_);
+        fluid_.settingsSetNum(settings_, "synth.gain", kGain);
+        fluid_.settingsSetInt(settings_, "audio.period-size", kPeriodFrames);
+        fluid_.settingsSetInt(settings_, "audio.periods", kPeriods);
+        synth_ = fluid_.newSynth(settings_);
         if (!synth_ || !loadFont(soundFont)) return false;
         for (const char* name : kAudioDrivers) {
-            fluid_settings_setstr(settings_, "audio.driver", name);
-            if ((driver_ = new_fluid_audio_driver(settings_, synth_))) return true;
+            fluid_.settingsSetStr(settings_, "audio.driver", name);
+            if ((driver_ = fluid_.newAudioDriver(settings_, synth_))) return true;
         }
         return false;
     }
@@ -69,12 +70,12 @@ public:
         const int data1 = midi::data1Of(m), data2 = midi::data2Of(m);
         switch (midi::statusOf(m) & 0xF0) {
         case midi::kNoteOn:
-            if (data2 > 0) fluid_synth_noteon(synth_, channel, data1, data2);
-            else fluid_synth_noteoff(synth_, channel, data1);
+            if (data2 > 0) fluid_.synthNoteOn(synth_, channel, data1, data2);
+            else fluid_.synthNoteOff(synth_, channel, data1);
             break;
-        case midi::kNoteOff: fluid_synth_noteoff(synth_, channel, data1); break;
-        case midi::kControlChange: fluid_synth_cc(synth_, channel, data1, data2); break;
-        case midi::kProgramChange: fluid_synth_program_change(synth_, channel, data1); break;
+        case midi::kNoteOff: fluid_.synthNoteOff(synth_, channel, data1); break;
+        case midi::kControlChange: fluid_.synthCc(synth_, channel, data1, data2); break;
+        case midi::kProgramChange: fluid_.synthProgramChange(synth_, channel, data1); break;
         default: break;
         }
     }
@@ -83,14 +84,15 @@ private:
     // The font named, else FluidSynth's default font (Debian's General MIDI one).
     bool loadFont(const char* soundFont)
     {
-        if (soundFont && *soundFont) return fluid_synth_sfload(synth_, soundFont, 1) != FLUID_FAILED;
+        if (soundFont && *soundFont) return fluid_.synthSfLoad(synth_, soundFont, 1) != FLUID_FAILED;
         char* fallback = nullptr;
-        if (fluid_settings_dupstr(settings_, "synth.default-soundfont", &fallback) != FLUID_OK || !fallback) return false;
-        const bool loaded = *fallback && fluid_synth_sfload(synth_, fallback, 1) != FLUID_FAILED;
-        fluid_free(fallback);
+        if (fluid_.settingsDupStr(settings_, "synth.default-soundfont", &fallback) != FLUID_OK || !fallback) return false;
+        const bool loaded = *fallback && fluid_.synthSfLoad(synth_, fallback, 1) != FLUID_FAILED;
+        fluid_.free(fallback);
         return loaded;
     }
 
+    const FluidSynthLibrary& fluid_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_audio_driver_t* driver_ = nullptr;
@@ -100,8 +102,10 @@ private:
 
 std::unique_ptr<MidiOutput> openFluidSynthOutput(const char* soundFont)
 {
-    routeFluidSynthMessages();
-    auto output = std::make_unique<FluidSynthOutput>();
+    const FluidSynthLibrary* fluid = fluidSynthLibrary();
+    if (!fluid) return nullptr;
+    routeFluidSynthMessages(*fluid);
+    auto output = std::make_unique<FluidSynthOutput>(*fluid);
     if (!output->open(soundFont)) return nullptr;
     return output;
 }

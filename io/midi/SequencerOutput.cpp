@@ -1,8 +1,7 @@
 // An ALSA sequencer port as MIDI output: a hardware synthesizer, a MIDI
 // interface or a synthesizer program that shows a port (`aconnect -l` lists them).
-#include <alsa/asoundlib.h>
-
 #include "io/midi/MidiOutput.h"
+#include "io/midi/SequencerLibrary.h"
 
 namespace zx {
 
@@ -10,24 +9,24 @@ namespace {
 
 class SequencerOutput : public MidiOutput {
 public:
+    explicit SequencerOutput(const SequencerLibrary& alsa) : alsa_(alsa) {}
     ~SequencerOutput() override
     {
-        if (seq_) snd_seq_close(seq_);
+        if (seq_) alsa_.close(seq_);
     }
 
     bool open(const char* portName)
     {
-        if (!portName || !*portName) return false;
-        if (snd_seq_open(&seq_, "default", SND_SEQ_OPEN_OUTPUT, 0) < 0) {
+        if (alsa_.open(&seq_, "default", SND_SEQ_OPEN_OUTPUT, 0) < 0) {
             seq_ = nullptr;
             return false;
         }
-        snd_seq_set_client_name(seq_, "ZOLTRAVEX");
-        port_ = snd_seq_create_simple_port(seq_, "ZOLTRAVEX output", SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
-                                           SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+        alsa_.setClientName(seq_, "ZOLTRAVEX");
+        port_ = alsa_.createSimplePort(seq_, "ZOLTRAVEX output", SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
+                                       SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
         snd_seq_addr_t dest;
-        return port_ >= 0 && snd_seq_parse_address(seq_, &dest, portName) >= 0 &&
-               snd_seq_connect_to(seq_, port_, dest.client, dest.port) >= 0;
+        return port_ >= 0 && alsa_.parseAddress(seq_, &dest, portName) >= 0 &&
+               alsa_.connectTo(seq_, port_, dest.client, dest.port) >= 0;
     }
 
     void send(uint32_t m) override
@@ -46,10 +45,11 @@ public:
         case midi::kProgramChange: snd_seq_ev_set_pgmchange(&ev, channel, data1); break;
         default: return;
         }
-        snd_seq_event_output_direct(seq_, &ev);
+        alsa_.eventOutputDirect(seq_, &ev);
     }
 
 private:
+    const SequencerLibrary& alsa_;
     snd_seq_t* seq_ = nullptr;
     int port_ = -1;
 };
@@ -58,7 +58,10 @@ private:
 
 std::unique_ptr<MidiOutput> openSequencerOutput(const char* portName)
 {
-    auto output = std::make_unique<SequencerOutput>();
+    if (!portName || !*portName) return nullptr;
+    const SequencerLibrary* alsa = sequencerLibrary();
+    if (!alsa) return nullptr;
+    auto output = std::make_unique<SequencerOutput>(*alsa);
     if (!output->open(portName)) return nullptr;
     return output;
 }
