@@ -72,20 +72,22 @@ struct FastInstruction {
 struct VariableRef;
 class VariableStore;
 
-// One step of an expression on whole numbers, as a tree: each node computes
-// its value from its children's. `eval` is false when the value leaves the
-// whole numbers below 10^15 or is not of the analysed kind; the expression
-// then runs on doubles.
-struct WholeNode {
-    bool (*eval)(const WholeNode& node, const VariableStore& store, int64_t& out) = nullptr;
-    const WholeNode* left = nullptr;
-    const WholeNode* right = nullptr;
+// One step of a numeric expression as a tree: each node computes its value
+// from its children's, on 64-bit integers (whole numbers) or on doubles.
+// `eval` is false when the fast path must give up (see NumberTree.h).
+template <class T>
+struct NumberNode {
+    bool (*eval)(const NumberNode& node, const VariableStore& store, T& out) = nullptr;
+    const NumberNode* left = nullptr;
+    const NumberNode* right = nullptr;
     const VariableRef* ref = nullptr;  // variables, elements, measured texts
-    int64_t constant = 0;
+    T constant{};
     Comparison comparison = Comparison::Equal;
     PureNumericFunction pure = nullptr;
     PureTextFunction measure = nullptr;
 };
+using WholeNode = NumberNode<int64_t>;
+using RealNode = NumberNode<double>;
 
 // A name used in the expression. The slot is looked up on first use and
 // kept, so a variable declared after compilation is still found; the
@@ -116,8 +118,11 @@ struct CompiledExpression {
     bool numericFast = false;
     FastShape fastShape = FastShape::General;
     std::vector<FastInstruction> fastCode;  // for FastShape::General
-    // Whole numbers only (integer variables and elements, whole constants, no
-    // division): the expression also runs as a tree on 64-bit integers.
+    // The fast code as trees: on doubles, and, for whole numbers only
+    // (integer variables and elements, whole constants, no division), on
+    // 64-bit integers.
+    std::vector<RealNode> realNodes;
+    const RealNode* realRoot = nullptr;
     std::vector<WholeNode> wholeNodes;
     const WholeNode* wholeRoot = nullptr;
     // The last step is a comparison or a logical operator: a truth value.

@@ -16,7 +16,7 @@
 #include "values/NumericFastPath.h"
 #include "values/Value.h"
 #include "values/VariableStore.h"
-#include "values/WholeNumberPath.h"
+#include "values/NumberTree.h"
 
 namespace zx {
 

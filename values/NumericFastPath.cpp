@@ -7,7 +7,7 @@
 #include "values/Rounding.h"
 #include "values/VariableCells.h"
 #include "values/VariableStore.h"
-#include "values/WholeNumberPath.h"
+#include "values/NumberTree.h"
 
 namespace zx {
 
@@ -55,10 +55,10 @@ namespace {
 
 bool isIntegerName(const std::string& name) { return !name.empty() && name.back() == '%'; }
 
-// A constant the whole-number path can take as it is.
+// A constant the whole-number path can take as it is (not -0, a value of its own on doubles).
 bool smallWhole(double x, int64_t& out)
 {
-    if (!(x > -2147483648.0 && x < 2147483648.0) || std::trunc(x) != x) return false;
+    if (!(x > -2147483648.0 && x < 2147483648.0) || std::trunc(x) != x || std::signbit(x) != (x < 0)) return false;
     out = static_cast<int64_t>(x);
     return true;
 }
@@ -182,7 +182,7 @@ void analyseNumericFastPath(CompiledExpression& e, const PureNumericFunction* pu
         e.fastCode.push_back(f);
     }
     e.logicalResult = isLogicalResult(e.code.back().op);
-    if (integerEligible(e)) buildWholeNumberTree(e);
+    buildNumberTrees(e, integerEligible(e));
     // Shapes common enough to skip the loop: a constant, a variable, and one
     // operator between two of those.
     auto isLeaf = [](OpCode op) { return op == OpCode::PushNumber || op == OpCode::PushVariable; };
@@ -247,72 +247,8 @@ bool evaluateNumericFast(const CompiledExpression& e, const VariableStore& store
     case FastShape::General:
         break;
     }
-    double s[kMaxFastStack];
-    int sp = 0;
-    for (const FastInstruction& ins : e.fastCode) {
-        switch (ins.op) {
-        case OpCode::PushNumber:
-            s[sp++] = e.numbers[static_cast<size_t>(ins.operand)];
-            break;
-        case OpCode::PushVariable:
-            if (!readVariable(e.variables[static_cast<size_t>(ins.operand)], store, s[sp])) return false;
-            ++sp;
-            break;
-        case OpCode::PushElement1:
-        case OpCode::PushElement2: {
-            const bool two = ins.op == OpCode::PushElement2;
-            int64_t i = 0, j = 0, flat = 0;
-            if (!wholeIndex(s[sp - (two ? 2 : 1)], i) || (two && !wholeIndex(s[sp - 1], j))) return false;
-            const int slot = slotOf(e.variables[static_cast<size_t>(ins.operand)], store);
-            const int kind = store.kind(slot);
-            if (kind < KindIntegerArray1 || isStringKind(kind)) return false;
-            if (!(two ? store.elementIndex(slot, i, j, flat) : store.elementIndex(slot, i, flat))) return false;
-            if (two) --sp;
-            s[sp - 1] = store.elementNumber(slot, flat);
-            break;
-        }
-        case OpCode::MeasureText: {
-            const int slot = slotOf(e.variables[static_cast<size_t>(ins.operand)], store);
-            if (VariableStore::isSystemSlot(slot) || store.kind(slot) != KindString) return false;
-            s[sp++] = ins.measure(store.getString(slot));
-            break;
-        }
-        case OpCode::Call: {
-            sp -= ins.argumentCount;
-            const double r = roundTo15Digits(ins.pure(s + sp));
-            if (!std::isfinite(r)) return false;
-            s[sp++] = r;
-            break;
-        }
-        case OpCode::Negate: s[sp - 1] = -s[sp - 1]; break;
-        case OpCode::Not: s[sp - 1] = s[sp - 1] == 0 ? 1 : 0; break;
-        case OpCode::Add: {
-            const double right = ins.constantOperand ? ins.constant : s[--sp];
-            s[sp - 1] = roundTo15Digits(s[sp - 1] + right);
-            break;
-        }
-        case OpCode::Subtract: {
-            const double right = ins.constantOperand ? ins.constant : s[--sp];
-            s[sp - 1] = roundTo15Digits(s[sp - 1] - right);
-            break;
-        }
-        case OpCode::Multiply: {
-            const double right = ins.constantOperand ? ins.constant : s[--sp];
-            s[sp - 1] = roundTo15Digits(s[sp - 1] * right);
-            break;
-        }
-        default: {
-            // A binary operator, its right operand on the stack or in the instruction.
-            double right = ins.constant;
-            if (!ins.constantOperand) right = s[--sp];
-            if (!apply(ins, s[sp - 1], right)) return false;
-            break;
-        }
-        }
-    }
-    if (!std::isfinite(s[0])) return false;  // an overflow: the general path reports it
-    out = s[0];
-    logical = isLogicalResult(e.code.back().op);
+    if (!evaluateReal(e, store, out)) return false;
+    logical = e.logicalResult;
     return true;
 }
 

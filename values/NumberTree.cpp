@@ -1,0 +1,393 @@
+#include "values/NumberTree.h"
+
+#include <vector>
+
+#include "values/NumberText.h"
+#include "values/Rounding.h"
+#include "values/VariableCells.h"
+
+namespace zx {
+
+namespace {
+
+using Store = VariableStore;
+template <class T>
+using Eval = bool (*)(const NumberNode<T>&, const Store&, T&);
+
+// ---- the two kinds of number ------------------------------------------------------
+// Whole numbers from 10^15 on are rounded to 15 digits: the integer tree
+// leaves them to the one on doubles.
+
+constexpr int64_t kWholeLimit = 1'000'000'000'000'000;
+
+inline bool withinLimit(int64_t x) { return x < kWholeLimit && x > -kWholeLimit; }
+
+inline bool readScalar(const VariableRef& ref, const Store& store, int64_t& out)
+{
+    slotOf(ref, store);
+    if (ref.cellKind != KindInteger) return false;
+    out = *static_cast<const int32_t*>(ref.cell);
+    return true;
+}
+inline bool readScalar(const VariableRef& ref, const Store& store, double& out) { return readVariable(ref, store, out); }
+
+// A result of a function of numbers or texts.
+inline bool fromFunction(double r, int64_t& out)
+{
+    // The path on doubles rounds the result; whole values below 10^15 stay.
+    if (!(r > -1e15 && r < 1e15) || std::trunc(r) != r || (r == 0 && std::signbit(r))) return false;
+    out = static_cast<int64_t>(r);
+    return true;
+}
+inline bool fromFunction(double r, double& out)
+{
+    out = roundTo15Digits(r);
+    return std::isfinite(out);
+}
+// LEN and ASC: counts and codes, not rounded.
+inline bool fromMeasure(double r, int64_t& out) { return fromFunction(r, out); }
+inline bool fromMeasure(double r, double& out)
+{
+    out = r;
+    return true;
+}
+
+inline bool sum(int64_t a, int64_t b, int64_t& out)
+{
+    out = a + b;
+    return withinLimit(out);
+}
+inline bool sum(double a, double b, double& out)
+{
+    out = roundTo15Digits(a + b);
+    return true;
+}
+inline bool difference(int64_t a, int64_t b, int64_t& out)
+{
+    out = a - b;
+    return withinLimit(out);
+}
+inline bool difference(double a, double b, double& out)
+{
+    out = roundTo15Digits(a - b);
+    return true;
+}
+inline bool product(int64_t a, int64_t b, int64_t& out)
+{
+    if (__builtin_mul_overflow(a, b, &out) || !withinLimit(out)) return false;
+    return out != 0 || (a >= 0 && b >= 0);  // -0 as a double
+}
+inline bool product(double a, double b, double& out)
+{
+    out = roundTo15Digits(a * b);
+    return true;
+}
+inline bool quotient(int64_t, int64_t, int64_t&) { return false; }  // never in a whole-number tree
+inline bool quotient(double a, double b, double& out)
+{
+    if (b == 0) return false;
+    out = roundTo15Digits(a / b);
+    return true;
+}
+inline bool negative(int64_t& x) { return x != 0 && (x = -x, true); }  // -0 is a value of its own on doubles
+inline bool negative(double& x)
+{
+    x = -x;
+    return true;
+}
+
+// Array elements: integer trees take integer arrays only.
+inline bool index(int64_t x, int64_t& out)
+{
+    out = x;
+    return true;
+}
+inline bool index(double x, int64_t& out) { return wholeIndex(x, out); }
+inline bool elementKind(int kind, int dimensions, int64_t)
+{
+    return kind == (dimensions == 2 ? KindIntegerArray2 : KindIntegerArray1);
+}
+inline bool elementKind(int kind, int, double) { return kind >= KindIntegerArray1 && !isStringKind(kind); }
+inline void elementValue(const Store& store, int slot, int64_t flat, int64_t& out) { out = store.integerElements(slot)[flat]; }
+inline void elementValue(const Store& store, int slot, int64_t flat, double& out) { out = store.elementNumber(slot, flat); }
+
+// ---- nodes ------------------------------------------------------------------------------
+
+template <class T>
+bool constant(const NumberNode<T>& n, const Store&, T& out)
+{
+    out = n.constant;
+    return true;
+}
+
+template <class T>
+bool variable(const NumberNode<T>& n, const Store& store, T& out)
+{
+    return readScalar(*n.ref, store, out);
+}
+
+template <class T, int Dimensions>
+bool element(const NumberNode<T>& n, const Store& store, T& out)
+{
+    T a, b{};
+    int64_t i, j = 0, flat;
+    if (!n.left->eval(*n.left, store, a) || !index(a, i)) return false;
+    if (Dimensions == 2 && (!n.right->eval(*n.right, store, b) || !index(b, j))) return false;
+    const int slot = slotOf(*n.ref, store);
+    if (!elementKind(store.kind(slot), Dimensions, T{})) return false;
+    if (!(Dimensions == 2 ? store.elementIndex(slot, i, j, flat) : store.elementIndex(slot, i, flat))) return false;
+    elementValue(store, slot, flat, out);
+    return true;
+}
+
+template <class T>
+bool measure(const NumberNode<T>& n, const Store& store, T& out)
+{
+    const int slot = slotOf(*n.ref, store);
+    if (VariableStore::isSystemSlot(slot) || store.kind(slot) != KindString) return false;
+    return fromMeasure(n.measure(store.getString(slot)), out);
+}
+
+template <class T, int Arguments>
+bool call(const NumberNode<T>& n, const Store& store, T& out)
+{
+    T a, b{};
+    if (!n.left->eval(*n.left, store, a)) return false;
+    if (Arguments == 2 && !n.right->eval(*n.right, store, b)) return false;
+    const double arguments[2] = {static_cast<double>(a), static_cast<double>(b)};
+    return fromFunction(n.pure(arguments), out);
+}
+
+template <class T>
+bool negate(const NumberNode<T>& n, const Store& store, T& out)
+{
+    return n.left->eval(*n.left, store, out) && negative(out);
+}
+
+template <class T>
+bool logicalNot(const NumberNode<T>& n, const Store& store, T& out)
+{
+    if (!n.left->eval(*n.left, store, out)) return false;
+    out = out == 0 ? 1 : 0;
+    return true;
+}
+
+// Where an operand comes from: a child node, a variable read in place (no
+// node of its own), or, on the right, a constant held in the node.
+enum class Operand { Node, Variable, Constant };
+
+// The left variable is the node's own `ref`; the right one is the right child's.
+template <Operand L, Operand R, class T>
+inline bool operands(const NumberNode<T>& n, const Store& store, T& a, T& b)
+{
+    if constexpr (L == Operand::Variable) {
+        if (!readScalar(*n.ref, store, a)) return false;
+    } else {
+        if (!n.left->eval(*n.left, store, a)) return false;
+    }
+    if constexpr (R == Operand::Constant) {
+        b = n.constant;
+        return true;
+    } else if constexpr (R == Operand::Variable) {
+        return readScalar(*n.right->ref, store, b);
+    } else {
+        return n.right->eval(*n.right, store, b);
+    }
+}
+
+template <class T, Operand L, Operand R>
+bool add(const NumberNode<T>& n, const Store& store, T& out)
+{
+    T a, b;
+    return operands<L, R>(n, store, a, b) && sum(a, b, out);
+}
+
+template <class T, Operand L, Operand R>
+bool subtract(const NumberNode<T>& n, const Store& store, T& out)
+{
+    T a, b;
+    return operands<L, R>(n, store, a, b) && difference(a, b, out);
+}
+
+template <class T, Operand L, Operand R>
+bool multiply(const NumberNode<T>& n, const Store& store, T& out)
+{
+    T a, b;
+    return operands<L, R>(n, store, a, b) && product(a, b, out);
+}
+
+template <class T, Operand L, Operand R>
+bool divide(const NumberNode<T>& n, const Store& store, T& out)
+{
+    T a, b;
+    return operands<L, R>(n, store, a, b) && quotient(a, b, out);
+}
+
+template <class T, Operand L, Operand R>
+bool compare(const NumberNode<T>& n, const Store& store, T& out)
+{
+    T a, b;
+    if (!operands<L, R>(n, store, a, b)) return false;
+    bool holds = false;
+    switch (n.comparison) {
+    case Comparison::Equal: holds = a == b; break;
+    case Comparison::NotEqual: holds = a != b; break;
+    case Comparison::Less: holds = a < b; break;
+    case Comparison::Greater: holds = a > b; break;
+    case Comparison::LessOrEqual: holds = a <= b; break;
+    case Comparison::GreaterOrEqual: holds = a >= b; break;
+    }
+    out = holds ? 1 : 0;
+    return true;
+}
+
+template <class T>
+bool logicalAnd(const NumberNode<T>& n, const Store& store, T& out)
+{
+    T a, b;
+    if (!operands<Operand::Node, Operand::Node>(n, store, a, b)) return false;
+    out = (a != 0 && b != 0) ? 1 : 0;
+    return true;
+}
+
+template <class T>
+bool logicalOr(const NumberNode<T>& n, const Store& store, T& out)
+{
+    T a, b;
+    if (!operands<Operand::Node, Operand::Node>(n, store, a, b)) return false;
+    out = (a != 0 || b != 0) ? 1 : 0;
+    return true;
+}
+
+// The function of a binary operator for where its operands come from.
+template <class T, Operand L, Operand R>
+Eval<T> binaryOf(OpCode op)
+{
+    switch (op) {
+    case OpCode::Add: return add<T, L, R>;
+    case OpCode::Subtract: return subtract<T, L, R>;
+    case OpCode::Multiply: return multiply<T, L, R>;
+    case OpCode::Divide: return divide<T, L, R>;
+    default: return compare<T, L, R>;
+    }
+}
+
+template <class T>
+Eval<T> binaryOf(OpCode op, Operand left, Operand right)
+{
+    if (left == Operand::Variable) {
+        if (right == Operand::Constant) return binaryOf<T, Operand::Variable, Operand::Constant>(op);
+        if (right == Operand::Variable) return binaryOf<T, Operand::Variable, Operand::Variable>(op);
+        return binaryOf<T, Operand::Variable, Operand::Node>(op);
+    }
+    if (right == Operand::Constant) return binaryOf<T, Operand::Node, Operand::Constant>(op);
+    if (right == Operand::Variable) return binaryOf<T, Operand::Node, Operand::Variable>(op);
+    return binaryOf<T, Operand::Node, Operand::Node>(op);
+}
+
+// The constants of each kind of tree.
+inline int64_t constantOf(const CompiledExpression&, const FastInstruction& f, int64_t) { return f.intConstant; }
+inline double constantOf(const CompiledExpression& e, const FastInstruction& f, double)
+{
+    return f.op == OpCode::PushNumber ? e.numbers[static_cast<size_t>(f.operand)] : f.constant;
+}
+
+// The tree of the fast code in `nodes`; its root, or null.
+template <class T>
+const NumberNode<T>* buildTree(const CompiledExpression& e, std::vector<NumberNode<T>>& nodes)
+{
+    nodes.clear();
+    // Nodes point at one another: the vector must not move once filled.
+    nodes.reserve(e.fastCode.size());
+    std::vector<NumberNode<T>*> stack;
+    auto pop = [&]() -> NumberNode<T>* {
+        NumberNode<T>* n = stack.back();
+        stack.pop_back();
+        return n;
+    };
+    for (const FastInstruction& f : e.fastCode) {
+        NumberNode<T>& n = nodes.emplace_back();
+        auto ref = [&] { return &e.variables[static_cast<size_t>(f.operand)]; };
+        switch (f.op) {
+        case OpCode::PushNumber:
+            n.eval = constant<T>;
+            n.constant = constantOf(e, f, T{});
+            break;
+        case OpCode::PushVariable:
+            n.eval = variable<T>;
+            n.ref = ref();
+            break;
+        case OpCode::PushElement1:
+            n.left = pop();
+            n.eval = element<T, 1>;
+            n.ref = ref();
+            break;
+        case OpCode::PushElement2:
+            n.right = pop();
+            n.left = pop();
+            n.eval = element<T, 2>;
+            n.ref = ref();
+            break;
+        case OpCode::MeasureText:
+            n.eval = measure<T>;
+            n.ref = ref();
+            n.measure = f.measure;
+            break;
+        case OpCode::Call:
+            if (f.argumentCount == 2) n.right = pop();
+            n.left = pop();
+            n.eval = f.argumentCount == 2 ? call<T, 2> : call<T, 1>;
+            n.pure = f.pure;
+            break;
+        case OpCode::Negate:
+            n.left = pop();
+            n.eval = negate<T>;
+            break;
+        case OpCode::Not:
+            n.left = pop();
+            n.eval = logicalNot<T>;
+            break;
+        case OpCode::And:
+        case OpCode::Or:
+            n.right = pop();
+            n.left = pop();
+            n.eval = f.op == OpCode::And ? logicalAnd<T> : logicalOr<T>;
+            break;
+        case OpCode::Add:
+        case OpCode::Subtract:
+        case OpCode::Multiply:
+        case OpCode::Divide:
+        case OpCode::Compare: {
+            if (f.constantOperand) n.constant = constantOf(e, f, T{});
+            else n.right = pop();
+            n.left = pop();
+            n.comparison = f.comparison;
+            // Lone variables are read by this node itself.
+            const Operand left = n.left->eval == variable<T> ? Operand::Variable : Operand::Node;
+            const Operand right = f.constantOperand              ? Operand::Constant
+                                  : n.right->eval == variable<T> ? Operand::Variable
+                                                                 : Operand::Node;
+            if (left == Operand::Variable) n.ref = n.left->ref;
+            n.eval = binaryOf<T>(f.op, left, right);
+            break;
+        }
+        default:
+            nodes.clear();
+            return nullptr;
+        }
+        stack.push_back(&n);
+    }
+    if (stack.size() == 1) return stack.back();
+    nodes.clear();
+    return nullptr;
+}
+
+}  // namespace
+
+void buildNumberTrees(CompiledExpression& e, bool wholeNumbers)
+{
+    e.realRoot = buildTree(e, e.realNodes);
+    e.wholeRoot = wholeNumbers ? buildTree(e, e.wholeNodes) : nullptr;
+}
+
+}  // namespace zx
