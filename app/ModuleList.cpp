@@ -3,6 +3,7 @@
 // and one line here.
 #include "app/ModuleList.h"
 
+#include "app/Engine3DProxy.h"
 #include "gui/GuiFrontend.h"
 #include "gui/GuiStatements.h"
 #include "gui/clipboard/Clipboard.h"
@@ -18,8 +19,6 @@
 #include "io/outside/UserLibrary.h"
 #include "io/port/ParallelPort.h"
 #include "io/spreadsheet/Spreadsheet.h"
-#include "scene3d/Scene3DStatements.h"
-#include "scene3d/objects/Object3DStatements.h"
 
 namespace zx {
 
@@ -39,8 +38,7 @@ void installModules(Runtime& rt, GuiFrontend* gui)
     rt.install(makeObjectModule(*gui));
     rt.install(makeDraw2DModule());
     rt.install(makeSpriteModule());
-    rt.install(makeScene3DModule(*gui));
-    rt.install(makeObject3DModule(*gui));
+    rt.install(makeEngine3DProxyModule(*gui));  // the Scene3D and Object3D families
     rt.install(makeClipboardModule());
     rt.install(makeSoundModule());
 }

@@ -9,6 +9,7 @@
 
 #include "app/Bundle.h"
 #include "app/CommandLine.h"
+#include "app/Engine3DProxy.h"
 #include "app/LibraryChatter.h"
 #include "app/ModuleList.h"
 #include "app/Session.h"
@@ -19,7 +20,6 @@
 #include "host/Runtime.h"
 #include "host/StopSignals.h"
 #include "io/FileSystemQueries.h"
-#include "scene3d/Scene3DStatements.h"
 
 namespace {
 
@@ -85,6 +85,7 @@ int main(int argc, char** argv)
     if (appended) {
         // A stand-alone executable: every argument belongs to the program.
         cl.programArgs = args;
+        zx::lookForEngine3DWithTheRuntime();
         const char* env = std::getenv("ZOLTRAVEX_HEADLESS");
         cl.headless = env && std::string(env) == "1";
     } else {
@@ -144,7 +145,7 @@ int main(int argc, char** argv)
         if (appended) runtime.sourceLines = std::move(appended->lines);
         else runtime.loadSource(programText);
         session.afterRun = [&] {
-            if (!cl.screenshot.empty() && zx::scenesDrawnBlank(runtime))
+            if (!cl.screenshot.empty() && zx::loadedScenesDrawnBlank(runtime))
                 std::cerr << "zoltravex: 3D scenes need an OpenGL display (for example xvfb-run); they are left blank\n";
             if (!cl.screenshot.empty() && !frontend.saveScreenshot(QString::fromStdString(cl.screenshot)))
                 std::cerr << "zoltravex: cannot save the screenshot " << cl.screenshot << "\n";

@@ -121,6 +121,8 @@ public:
     bool defineFunction(std::string_view name, std::string_view argumentKinds, bool resultIsText,
                          FunctionBody body);
     bool isFunctionDefined(std::string_view name) const;
+    // The body of reserved function `index` (empty when none is defined).
+    const FunctionBody& functionBody(int index) const { return functions_[static_cast<size_t>(index)]; }
     // A built-in function of numbers that cannot fail: numeric expressions
     // call it directly on their fast path.
     bool definePureFunction(std::string_view name, PureNumericFunction f);
