@@ -46,14 +46,44 @@ bool trimmed(FunctionCall& c, bool left, bool right)
     return c.returnText(s.substr(b, e - b));
 }
 
-bool leftOrRight(FunctionCall& c, bool fromLeft)
+// The parts LEFT$, RIGHT$ and MID$ give, or why they give none. Their
+// bodies and their slice forms (for the fast path) share them.
+enum class Slicing { Done, NotWhole, Negative, NegativeOrZero };
+
+Slicing leftOrRightPart(std::string_view s, double count, bool fromLeft, std::string_view& part)
 {
     int64_t n;
-    if (!c.wholeCount(1, n)) return c.failQuietly();
-    if (n < 0) return c.fail(details::NegativeValue);
-    const std::string& s = c.text(0);
-    size_t k = n > static_cast<int64_t>(s.size()) ? s.size() : static_cast<size_t>(n);
-    return c.returnText(fromLeft ? std::string_view(s).substr(0, k) : std::string_view(s).substr(s.size() - k));
+    if (!wholeCountOf(count, n)) return Slicing::NotWhole;
+    if (n < 0) return Slicing::Negative;
+    const size_t k = n > static_cast<int64_t>(s.size()) ? s.size() : static_cast<size_t>(n);
+    part = fromLeft ? s.substr(0, k) : s.substr(s.size() - k);
+    return Slicing::Done;
+}
+
+Slicing midPart(std::string_view s, double start, double count, std::string_view& part)
+{
+    int64_t p, n;
+    if (!wholeCountOf(start, p) || !wholeCountOf(count, n)) return Slicing::NotWhole;
+    if (p <= 0 || n <= 0) return Slicing::NegativeOrZero;
+    part = p > static_cast<int64_t>(s.size()) ? std::string_view() : s.substr(static_cast<size_t>(p - 1), static_cast<size_t>(n));
+    return Slicing::Done;
+}
+
+bool returnPart(FunctionCall& c, Slicing how, std::string_view part)
+{
+    switch (how) {
+    case Slicing::Done: return c.returnText(part);
+    case Slicing::NotWhole: return c.failQuietly();
+    case Slicing::Negative: return c.fail(details::NegativeValue);
+    case Slicing::NegativeOrZero: return c.fail(details::NegativeOrZeroValue);
+    }
+    return false;
+}
+
+bool leftOrRight(FunctionCall& c, bool fromLeft)
+{
+    std::string_view part;
+    return returnPart(c, leftOrRightPart(c.text(0), c.number(1), fromLeft, part), part);
 }
 
 const struct {
@@ -100,12 +130,8 @@ const struct {
     {"LEFT$", [](FunctionCall& c) { return leftOrRight(c, true); }},
     {"RIGHT$", [](FunctionCall& c) { return leftOrRight(c, false); }},
     {"MID$", [](FunctionCall& c) {
-         int64_t p, n;
-         if (!c.wholeCount(1, p) || !c.wholeCount(2, n)) return c.failQuietly();
-         if (p <= 0 || n <= 0) return c.fail(details::NegativeOrZeroValue);
-         std::string_view s = c.text(0);
-         if (p > static_cast<int64_t>(s.size())) return c.returnText({});
-         return c.returnText(s.substr(static_cast<size_t>(p - 1), static_cast<size_t>(n)));
+         std::string_view part;
+         return returnPart(c, midPart(c.text(0), c.number(1), c.number(2), part), part);
      }},
     {"INSERT$", [](FunctionCall& c) {
          int64_t p;
@@ -141,6 +167,15 @@ void installStringBuiltins(Evaluator& evaluator)
     evaluator.definePureTextFunction("LEN", [](const std::string& s) { return static_cast<double>(s.size()); });
     evaluator.definePureTextFunction("ASC", [](const std::string& s) {
         return s.empty() ? 0.0 : static_cast<double>(static_cast<unsigned char>(s[0]));
+    });
+    evaluator.definePureSliceFunction("LEFT$", [](std::string_view s, const double* a, std::string_view& part) {
+        return leftOrRightPart(s, a[0], true, part) == Slicing::Done;
+    });
+    evaluator.definePureSliceFunction("RIGHT$", [](std::string_view s, const double* a, std::string_view& part) {
+        return leftOrRightPart(s, a[0], false, part) == Slicing::Done;
+    });
+    evaluator.definePureSliceFunction("MID$", [](std::string_view s, const double* a, std::string_view& part) {
+        return midPart(s, a[0], a[1], part) == Slicing::Done;
     });
 }
 

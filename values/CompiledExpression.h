@@ -3,6 +3,7 @@
 // stack, with its constants and variable references.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "values/Details.h"
@@ -44,6 +45,24 @@ using PureNumericFunction = double (*)(const double* arguments);
 // A built-in function of one text with a number result that cannot fail
 // (LEN, ASC): the fast path applies it to a text variable in place.
 using PureTextFunction = double (*)(const std::string& text);
+
+// A built-in function that gives a part of a text (LEFT$, RIGHT$, MID$)
+// from the text and one or two numbers: false when it cannot, and the general
+// path then calls the function and reports what is wrong. The part is a view
+// of `text`.
+using PureSliceFunction = bool (*)(std::string_view text, const double* arguments, std::string_view& part);
+
+// An expression that is a slice function of a text variable and of numeric
+// variables or constants, as MID$(S$, P%, 3): evaluated without a value stack.
+struct TextSlice {
+    PureSliceFunction slice = nullptr;
+    int text = 0;  // variable index of the text
+    int argumentCount = 0;
+    struct Argument {
+        int variable = -1;  // variable index, or -1 for a constant
+        double constant = 0;
+    } arguments[2];
+};
 
 // The shape of a numeric expression, for the fast path.
 enum class FastShape : unsigned char { General, Constant, Variable, Binary };
@@ -127,6 +146,7 @@ struct CompiledExpression {
     const WholeNode* wholeRoot = nullptr;
     // The last step is a comparison or a logical operator: a truth value.
     bool logicalResult = false;
+    TextSlice textSlice;  // textSlice.slice is null for any other expression
     // A lone number literal is shown as written ("007", "1.50").
     bool loneNumberLiteral = false;
     std::string literalText;

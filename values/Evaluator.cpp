@@ -8,6 +8,7 @@
 #include "values/ReservedFunctions.h"
 #include "values/Rounding.h"
 #include "values/TextLimits.h"
+#include "values/TextSlicePath.h"
 
 namespace zx {
 
@@ -27,7 +28,8 @@ struct DepthGuard {
 
 Evaluator::Evaluator(VariableStore& store, EvalHost& host)
     : store_(store), host_(host), functions_(static_cast<size_t>(reservedFunctionCount())),
-      outside_(functions_.size(), 0), pure_(functions_.size(), nullptr), pureText_(functions_.size(), nullptr)
+      outside_(functions_.size(), 0), pure_(functions_.size(), nullptr), pureText_(functions_.size(), nullptr),
+      pureSlice_(functions_.size(), nullptr)
 {
     store_.attachHost(&host_);
     installBuiltins(*this);
@@ -55,6 +57,7 @@ const CompiledExpression* Evaluator::compile(std::string_view text)
     auto e = std::make_unique<CompiledExpression>();
     compileExpression(text, *e);
     analyseNumericFastPath(*e, pure_.data(), pureText_.data());
+    analyseTextSlice(*e, pureSlice_.data());
     const CompiledExpression* handle = e.get();
     cache_.emplace(std::string(text), std::move(e));
     return handle;
@@ -74,6 +77,7 @@ bool Evaluator::defineFunction(std::string_view name, FunctionBody body)
     outside_[static_cast<size_t>(index)] = builtinsInstalled_;
     pure_[static_cast<size_t>(index)] = nullptr;
     pureText_[static_cast<size_t>(index)] = nullptr;
+    pureSlice_[static_cast<size_t>(index)] = nullptr;
     return true;
 }
 
@@ -87,6 +91,7 @@ bool Evaluator::defineFunction(std::string_view name, std::string_view argumentK
     functions_[static_cast<size_t>(index)] = std::move(body);
     outside_[static_cast<size_t>(index)] = builtinsInstalled_;
     pure_[static_cast<size_t>(index)] = nullptr;
+    pureSlice_[static_cast<size_t>(index)] = nullptr;
     return true;
 }
 
@@ -116,6 +121,16 @@ bool Evaluator::definePureTextFunction(std::string_view name, PureTextFunction f
         return c.returnNumber(c.evaluator().pureTextFunction(c.function())(c.text(0)));
     });
     pureText_[static_cast<size_t>(index)] = f;
+    return true;
+}
+
+bool Evaluator::definePureSliceFunction(std::string_view name, PureSliceFunction f)
+{
+    const int index = findReservedFunction(name);
+    if (index < 0 || !functions_[static_cast<size_t>(index)]) return false;
+    const ReservedFunction& r = reservedFunction(index);
+    if (!r.resultIsText || r.arguments.empty() || r.arguments[0] != 'T' || r.arguments.size() > 3) return false;
+    pureSlice_[static_cast<size_t>(index)] = f;
     return true;
 }
 
@@ -156,6 +171,11 @@ bool Evaluator::evaluateNumericGeneral(const CompiledExpression* e, double& out)
 bool Evaluator::evaluateString(const CompiledExpression* e, std::string& out)
 {
     beginEvaluation();
+    std::string_view part;
+    if (e->textSlice.slice && evaluateTextSlice(*e, store_, part)) {
+        out.assign(part.data(), part.size());  // the part may lie in `out` itself
+        return true;
+    }
     const Value* v = nullptr;
     if (!run(*e, v)) return false;
     // The result's buffer changes hands instead of being copied; the stack
@@ -171,6 +191,12 @@ bool Evaluator::evaluateString(const CompiledExpression* e, std::string& out)
 bool Evaluator::appendText(const CompiledExpression* e, std::string& target)
 {
     beginEvaluation();
+    std::string_view part;
+    if (e->textSlice.slice && evaluateTextSlice(*e, store_, part)) {
+        if (target.size() + part.size() > kMaxTextLength) return false;
+        target.append(part.data(), part.size());  // the part may lie in `target` itself
+        return true;
+    }
     const Value* v = nullptr;
     if (!run(*e, v) || !v->isText() || target.size() + v->str().size() > kMaxTextLength) return false;
     target.append(v->str());

@@ -128,6 +128,9 @@ public:
     bool definePureFunction(std::string_view name, PureNumericFunction f);
     PureNumericFunction pureFunction(int index) const { return pure_[static_cast<size_t>(index)]; }
     bool definePureTextFunction(std::string_view name, PureTextFunction f);
+    // The slice form of a text function already defined (LEFT$, RIGHT$,
+    // MID$): the same result as its body wherever it gives one.
+    bool definePureSliceFunction(std::string_view name, PureSliceFunction f);
     PureTextFunction pureTextFunction(int index) const { return pureText_[static_cast<size_t>(index)]; }
 
     VariableStore& store() { return store_; }
@@ -185,6 +188,7 @@ private:
     std::vector<unsigned char> outside_;   // defined by another subsystem, not a built-in
     std::vector<PureNumericFunction> pure_;  // by reserved function index, or null
     std::vector<PureTextFunction> pureText_;
+    std::vector<PureSliceFunction> pureSlice_;
     bool builtinsInstalled_ = false;
     std::string errorDetail_;
 

@@ -13,6 +13,15 @@
 
 namespace zx {
 
+// A number as a count or a position (see FunctionCall::wholeCount).
+inline bool wholeCountOf(double x, int64_t& out)
+{
+    constexpr double kClamp = 4611686018427387904.0;  // 2^62
+    if (!std::isfinite(x) || std::trunc(x) != x) return false;
+    out = x >= kClamp ? int64_t{1} << 62 : x <= -kClamp ? -(int64_t{1} << 62) : static_cast<int64_t>(x);
+    return true;
+}
+
 class Evaluator;
 class VariableStore;
 class EvalHost;
@@ -36,14 +45,7 @@ public:
     // The argument as a count or a position: it must have no fractional part,
     // but may be of any size; magnitudes beyond 2^62 are clamped to it, which
     // is more than any text or list can hold.
-    bool wholeCount(int i, int64_t& out) const
-    {
-        constexpr double kClamp = 4611686018427387904.0;  // 2^62
-        const double x = number(i);
-        if (!std::isfinite(x) || std::trunc(x) != x) return false;
-        out = x >= kClamp ? int64_t{1} << 62 : x <= -kClamp ? -(int64_t{1} << 62) : static_cast<int64_t>(x);
-        return true;
-    }
+    bool wholeCount(int i, int64_t& out) const { return wholeCountOf(number(i), out); }
 
     bool returnNumber(double v) { result_.setNumber(v); return true; }
     bool returnText(std::string_view v) { result_.setText(v); return true; }
