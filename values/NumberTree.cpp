@@ -201,32 +201,17 @@ inline bool operands(const NumberNode<T>& n, const Store& store, T& a, T& b)
     }
 }
 
-template <class T, Operand L, Operand R>
-bool add(const NumberNode<T>& n, const Store& store, T& out)
-{
-    T a, b;
-    return operands<L, R>(n, store, a, b) && sum(a, b, out);
-}
+enum class Arithmetic { Add, Subtract, Multiply, Divide };
 
-template <class T, Operand L, Operand R>
-bool subtract(const NumberNode<T>& n, const Store& store, T& out)
+template <class T, Operand L, Operand R, Arithmetic A>
+bool arithmetic(const NumberNode<T>& n, const Store& store, T& out)
 {
     T a, b;
-    return operands<L, R>(n, store, a, b) && difference(a, b, out);
-}
-
-template <class T, Operand L, Operand R>
-bool multiply(const NumberNode<T>& n, const Store& store, T& out)
-{
-    T a, b;
-    return operands<L, R>(n, store, a, b) && product(a, b, out);
-}
-
-template <class T, Operand L, Operand R>
-bool divide(const NumberNode<T>& n, const Store& store, T& out)
-{
-    T a, b;
-    return operands<L, R>(n, store, a, b) && quotient(a, b, out);
+    if (!operands<L, R>(n, store, a, b)) return false;
+    if constexpr (A == Arithmetic::Add) return sum(a, b, out);
+    else if constexpr (A == Arithmetic::Subtract) return difference(a, b, out);
+    else if constexpr (A == Arithmetic::Multiply) return product(a, b, out);
+    else return quotient(a, b, out);
 }
 
 template <class T, Operand L, Operand R>
@@ -270,10 +255,10 @@ template <class T, Operand L, Operand R>
 Eval<T> binaryOf(OpCode op)
 {
     switch (op) {
-    case OpCode::Add: return add<T, L, R>;
-    case OpCode::Subtract: return subtract<T, L, R>;
-    case OpCode::Multiply: return multiply<T, L, R>;
-    case OpCode::Divide: return divide<T, L, R>;
+    case OpCode::Add: return arithmetic<T, L, R, Arithmetic::Add>;
+    case OpCode::Subtract: return arithmetic<T, L, R, Arithmetic::Subtract>;
+    case OpCode::Multiply: return arithmetic<T, L, R, Arithmetic::Multiply>;
+    case OpCode::Divide: return arithmetic<T, L, R, Arithmetic::Divide>;
     default: return compare<T, L, R>;
     }
 }
