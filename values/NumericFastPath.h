@@ -1,7 +1,8 @@
 #pragma once
 // Most expressions in loops are plain arithmetic and comparisons on numeric
-// variables and constants. Those run on a stack of doubles, with no value tags
-// and no text handling; anything unusual at run time (a string or array in a
+// variables and constants. Those run as trees of small functions on doubles
+// or whole numbers (NumberTree.h), with no value tags and no text handling;
+// anything unusual at run time (a string or array in a
 // numeric place, a system variable, a division by zero, an overflow) makes the
 // fast path give up, and the general evaluator then runs the expression
 // from the start and reports what it finds. The fast path has no side effects,
