@@ -92,14 +92,6 @@ struct ProxyOfRuntime : RuntimeExtension {
     Engine3DProxy* proxy = nullptr;
 };
 
-void reportNotAvailable(Runtime& rt, LineInfo& line)
-{
-    std::string extra = " : ";
-    extra += keywordName(line.stmt);
-    extra += rt.messageLanguage() == 2 ? " Pas Encore Disponible" : " Not Available Yet";
-    rt.reportError(errors::IllegalInstruction, extra);
-}
-
 void loadEngineThenRun(Runtime& rt, LineInfo& line);
 
 class Engine3DProxy : public Module {
@@ -202,7 +194,7 @@ void loadEngineThenRun(Runtime& rt, LineInfo& line)
     Engine3DProxy* proxy = rt.extension<ProxyOfRuntime>().proxy;
     const StatementHandler handler = proxy && proxy->load() ? rt.handlerFor(line.stmt) : nullptr;
     if (!handler || handler == loadEngineThenRun) {
-        reportNotAvailable(rt, line);
+        reportStatementNotAvailable(rt, line);
         return;
     }
     line.handler = handler;

@@ -199,12 +199,11 @@ void Runtime::runLoop()
         const int at = s.line();
         // One comparison: a negative line is a very large unsigned one.
         if (static_cast<unsigned>(at) >= static_cast<unsigned>(lastLine + 1)) break;
-        LineInfo* line = current;
-        if (!line) {
-            LineInfo*& slot = programLineInfo_[static_cast<size_t>(at)];
-            if (!slot) [[unlikely]] slot = lineInfoFor(programLines[static_cast<size_t>(at)]);
-            current = line = slot;
-        }
+        // `current` is null here: every turn and every entry ends with that.
+        LineInfo*& slot = programLineInfo_[static_cast<size_t>(at)];
+        if (!slot) [[unlikely]] slot = lineInfoFor(programLines[static_cast<size_t>(at)]);
+        LineInfo* const line = slot;
+        current = line;
         // Only empty lines have no handler.
         if (line->handler) {
             runAgain = false;
@@ -283,14 +282,6 @@ namespace {
 void missingParameter(Runtime& rt, LineInfo&) { rt.reportError(errors::ParameterCountError); }
 void illegalInstruction(Runtime& rt, LineInfo&) { rt.reportError(errors::IllegalInstruction); }
 
-void notAvailableYet(Runtime& rt, LineInfo& line)
-{
-    std::string extra = " : ";
-    extra += keywordName(line.stmt);
-    extra += rt.messageLanguage() == 2 ? " Pas Encore Disponible" : " Not Available Yet";
-    rt.reportError(errors::IllegalInstruction, extra);
-}
-
 // A label line does nothing once its name is declared.
 void labelLine(Runtime& rt, LineInfo& line)
 {
@@ -299,6 +290,14 @@ void labelLine(Runtime& rt, LineInfo& line)
 }
 
 }  // namespace
+
+void reportStatementNotAvailable(Runtime& rt, LineInfo& line)
+{
+    std::string extra = " : ";
+    extra += keywordName(line.stmt);
+    extra += rt.messageLanguage() == 2 ? " Pas Encore Disponible" : " Not Available Yet";
+    rt.reportError(errors::IllegalInstruction, extra);
+}
 
 void Runtime::prepareLine(LineInfo& info)
 {
@@ -328,7 +327,7 @@ void Runtime::prepareLine(LineInfo& info)
             break;
         }
         StatementHandler h = handlerFor(k->stmt);
-        info.handler = info.paramError ? missingParameter : h ? h : notAvailableYet;
+        info.handler = info.paramError ? missingParameter : h ? h : reportStatementNotAvailable;
         return;
     }
     if (upper.find('=') != std::string::npos) {

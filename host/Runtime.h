@@ -210,6 +210,9 @@ private:
     std::vector<std::unique_ptr<RuntimeExtension>> extensions_;
 };
 
+// What a statement whose family is not there runs: error 32 naming the keyword.
+void reportStatementNotAvailable(Runtime& rt, LineInfo& line);
+
 // Source preparation steps, exposed for tests.
 void stripComments(std::vector<std::string>& sourceLines, std::string_view marker);
 // Appends the statements of one source line, cut at the colons that separate

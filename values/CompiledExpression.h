@@ -65,7 +65,7 @@ struct TextSlice {
 };
 
 // The shape of a numeric expression, for the fast path.
-enum class FastShape : unsigned char { General, Constant, Variable, Binary };
+enum class FastShape : unsigned char { General, Constant, Variable };
 
 struct Instruction {
     OpCode op;
@@ -136,7 +136,7 @@ struct CompiledExpression {
     // Plain arithmetic and comparisons on numbers (see NumericFastPath.h).
     bool numericFast = false;
     FastShape fastShape = FastShape::General;
-    std::vector<FastInstruction> fastCode;  // for FastShape::General
+    std::vector<FastInstruction> fastCode;  // the trees are built from it
     // The fast code as trees: on doubles, and, for whole numbers only
     // (integer variables and elements, whole constants, no division), on
     // 64-bit integers.

@@ -13,10 +13,10 @@
 #include "values/Details.h"
 #include "values/EvalHost.h"
 #include "values/FunctionCall.h"
+#include "values/NumberTree.h"
 #include "values/NumericFastPath.h"
 #include "values/Value.h"
 #include "values/VariableStore.h"
-#include "values/NumberTree.h"
 
 namespace zx {
 
@@ -128,10 +128,10 @@ public:
     bool definePureFunction(std::string_view name, PureNumericFunction f);
     PureNumericFunction pureFunction(int index) const { return pure_[static_cast<size_t>(index)]; }
     bool definePureTextFunction(std::string_view name, PureTextFunction f);
+    PureTextFunction pureTextFunction(int index) const { return pureText_[static_cast<size_t>(index)]; }
     // The slice form of a text function already defined (LEFT$, RIGHT$,
     // MID$): the same result as its body wherever it gives one.
     bool definePureSliceFunction(std::string_view name, PureSliceFunction f);
-    PureTextFunction pureTextFunction(int index) const { return pureText_[static_cast<size_t>(index)]; }
 
     VariableStore& store() { return store_; }
     EvalHost& host() { return host_; }

@@ -183,47 +183,10 @@ void analyseNumericFastPath(CompiledExpression& e, const PureNumericFunction* pu
     }
     e.logicalResult = isLogicalResult(e.code.back().op);
     buildNumberTrees(e, integerEligible(e));
-    // Shapes common enough to skip the loop: a constant, a variable, and one
-    // operator between two of those.
-    auto isLeaf = [](OpCode op) { return op == OpCode::PushNumber || op == OpCode::PushVariable; };
-    const size_t n = e.code.size();
-    if (n == 1 && isLeaf(e.code[0].op)) e.fastShape = e.code[0].op == OpCode::PushNumber ? FastShape::Constant : FastShape::Variable;
-    else if (n == 3 && isLeaf(e.code[0].op) && isLeaf(e.code[1].op) && takesConstantOperand(e.code[2].op))
-        e.fastShape = FastShape::Binary;
+    // A lone constant or variable is read without a call through the tree.
+    if (e.code.size() == 1 && e.code[0].op == OpCode::PushNumber) e.fastShape = FastShape::Constant;
+    else if (e.code.size() == 1 && e.code[0].op == OpCode::PushVariable) e.fastShape = FastShape::Variable;
 }
-
-namespace {
-
-inline bool readLeaf(const CompiledExpression& e, const Instruction& ins, const VariableStore& store, double& out)
-{
-    if (ins.op == OpCode::PushNumber) {
-        out = e.numbers[static_cast<size_t>(ins.operand)];
-        return true;
-    }
-    return readVariable(e.variables[static_cast<size_t>(ins.operand)], store, out);
-}
-
-// Applies a binary operator; false when the general path must decide.
-template <class Ins>
-inline bool apply(const Ins& ins, double& a, double b)
-{
-    switch (ins.op) {
-    case OpCode::Add: a = roundTo15Digits(a + b); return true;
-    case OpCode::Subtract: a = roundTo15Digits(a - b); return true;
-    case OpCode::Multiply: a = roundTo15Digits(a * b); return true;
-    case OpCode::Divide:
-        if (b == 0) return false;
-        a = roundTo15Digits(a / b);
-        return true;
-    case OpCode::Compare: a = compareNumbers(ins.comparison, a, b) ? 1 : 0; return true;
-    case OpCode::And: a = (a != 0 && b != 0) ? 1 : 0; return true;
-    case OpCode::Or: a = (a != 0 || b != 0) ? 1 : 0; return true;
-    default: return false;
-    }
-}
-
-
-}  // namespace
 
 bool evaluateNumericFast(const CompiledExpression& e, const VariableStore& store, double& out, bool& logical)
 {
@@ -235,15 +198,6 @@ bool evaluateNumericFast(const CompiledExpression& e, const VariableStore& store
     case FastShape::Variable:
         logical = false;
         return readVariable(e.variables[static_cast<size_t>(e.code[0].operand)], store, out);
-    case FastShape::Binary: {
-        double a, b;
-        if (!readLeaf(e, e.code[0], store, a) || !readLeaf(e, e.code[1], store, b) || !apply(e.code[2], a, b)
-            || !std::isfinite(a))
-            return false;
-        out = a;
-        logical = isLogicalResult(e.code[2].op);
-        return true;
-    }
     case FastShape::General:
         break;
     }
