@@ -15,6 +15,7 @@
 #include "app/Session.h"
 #include "gui/GuiFrontend.h"
 #include "gui/MainWindow.h"
+#include "gui/SurfaceView.h"
 #include "host/Payload.h"
 #include "host/ReadFile.h"
 #include "host/Runtime.h"
@@ -128,6 +129,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
 
+    zx::SurfaceView::setNobodyLooks(cl.headless);
     zx::GuiFrontend frontend(cl.headless);
     zx::Runtime runtime(frontend);
     zx::installModules(runtime, &frontend);

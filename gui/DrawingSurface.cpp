@@ -46,35 +46,69 @@ DrawingSurface::DrawingSurface()
 {
 }
 
-void DrawingSurface::ensureSize(QSize size)
+void DrawingSurface::ensureSize(QSize size, const QColor& fill)
 {
+    QImage& current = image();
     size = size.boundedTo(QSize(kLargestSide, kLargestSide));
-    if (image_.width() >= size.width() && image_.height() >= size.height()) return;
-    const QSize grown(grownSide(image_.width(), size.width()), grownSide(image_.height(), size.height()));
-    image_ = copiedInto(image_, grown, brushColor);
+    if (current.width() >= size.width() && current.height() >= size.height()) return;
+    const QSize grown(grownSide(current.width(), size.width()), grownSide(current.height(), size.height()));
+    image_ = copiedInto(current, grown, fill);
 }
 
 void DrawingSurface::resizeTo(QSize size, const QColor& fill)
 {
-    if (image_.size() == size) return;
+    if (image().size() == size) return;
     image_ = copiedInto(image_, size.expandedTo(QSize(1, 1)), fill);
 }
 
 void DrawingSurface::clear()
 {
-    image_.fill(brushColor);
+    image().fill(brushColor);
 }
 
 void DrawingSurface::setImage(const QImage& picture)
 {
-    image_ = picture.convertToFormat(kFormat);
+    image() = picture.convertToFormat(kFormat);
 }
 
-const QFontMetrics& DrawingSurface::metrics()
+int DrawingSurface::drawText(const SurfaceText& t)
 {
-    if (font != metricsFont_ || lineHeight_ < 0) {
-        metricsFont_ = font;
-        metrics_ = QFontMetrics(font);
+    image();  // what waits is drawn first
+    const QFontMetrics& m = metricsOf(t.font);
+    const int width = m.horizontalAdvance(t.text);
+    if (t.grow) ensureSize(QSize(t.x + width + 1, t.y + lineHeight_ + 1), t.background);
+    if (image_.isNull()) return width;
+    QPainter p(&image_);
+    p.setFont(t.font);
+    p.setPen(t.color);
+    p.setBackground(t.background);
+    // Over a patterned fill the text stands on nothing.
+    p.setBackgroundMode(t.backgroundStyle == Qt::SolidPattern ? Qt::OpaqueMode : Qt::TransparentMode);
+    p.drawText(t.x, t.y + ascent_, t.text);
+    p.end();
+    return width;
+}
+
+void DrawingSurface::drawTextLater(SurfaceText t)
+{
+    pending_.push_back(std::move(t));
+    if (pending_.size() >= kMostPending) drawPendingTexts();
+}
+
+void DrawingSurface::drawPendingTexts()
+{
+    std::vector<SurfaceText> texts;
+    texts.swap(pending_);
+    for (const SurfaceText& t : texts) drawText(t);
+}
+
+const QFontMetrics& DrawingSurface::metrics() { return metricsOf(font); }
+
+const QFontMetrics& DrawingSurface::metricsOf(const QFont& f)
+{
+    if (f != metricsFont_ || lineHeight_ < 0) {
+        metricsFont_ = f;
+        metrics_ = QFontMetrics(f);
         // Each of these asks the font engine again: printing line after line
         // reads them from here.
         lineHeight_ = metrics_.height();

@@ -13,6 +13,8 @@ namespace {
 // The time between two shown frames, in milliseconds.
 constexpr int kFrameMs = 16;
 
+bool nobodyLooks = false;
+
 }  // namespace
 
 SurfaceView::SurfaceView(QWidget* parent, bool growWithWidget)
@@ -24,30 +26,33 @@ SurfaceView::SurfaceView(QWidget* parent, bool growWithWidget)
     connect(&nextFrame_, &QTimer::timeout, this, &SurfaceView::showChanges);
 }
 
+void SurfaceView::setNobodyLooks(bool on) { nobodyLooks = on; }
+
+bool SurfaceView::beyondSurface(int x, int y) const
+{
+    const QSize limit = growWithWidget_ ? QSize(DrawingSurface::kLargestSide, DrawingSurface::kLargestSide)
+                                        : surface_.imageSize();
+    return x >= limit.width() || y >= limit.height();
+}
+
 int SurfaceView::drawText(const QString& text, int x, int y, bool measure)
 {
+    if (text.isEmpty()) return 0;
+    if (!measure && y >= 0 && (!isVisible() || nobodyLooks)) {
+        // Nobody sees the surface now: the text is drawn when somebody asks
+        // for the picture, and a run that never does loads no font.
+        if (!beyondSurface(x, y) && (growWithWidget_ || !surface_.imageSize().isEmpty()))
+            surface_.drawTextLater(surface_.textAt(text, x, y, growWithWidget_));
+        return 0;
+    }
     const QFontMetrics& metrics = surface_.metrics();
-    const int height = surface_.lineHeight();
     // Below or right of anything the surface can hold: nothing to draw.
-    const int limitWidth = growWithWidget_ ? DrawingSurface::kLargestSide : surface_.image().width();
-    const int limitHeight = growWithWidget_ ? DrawingSurface::kLargestSide : surface_.image().height();
-    if (text.isEmpty() || x >= limitWidth || y >= limitHeight || y + height <= 0)
-        return measure && !text.isEmpty() ? metrics.horizontalAdvance(text) : 0;
-    const int width = metrics.horizontalAdvance(text);
-    if (growWithWidget_) surface_.ensureSize(QSize(x + width + 1, y + height + 1));
-    QImage& image = surface_.image();
-    if (image.isNull()) return width;
-    QPainter p(&image);
-    p.setFont(surface_.font);
-    p.setPen(surface_.fontColor);
-    p.setBackground(surface_.brushColor);
-    // Over a patterned fill the text stands on nothing.
-    p.setBackgroundMode(surface_.brushStyle == Qt::SolidPattern ? Qt::OpaqueMode : Qt::TransparentMode);
-    p.drawText(x, y + surface_.ascent(), text);
-    p.end();
+    if (beyondSurface(x, y) || y + surface_.lineHeight() <= 0) return measure ? metrics.horizontalAdvance(text) : 0;
+    if (!growWithWidget_ && surface_.imageSize().isEmpty()) return metrics.horizontalAdvance(text);
+    const int width = surface_.drawText(surface_.textAt(text, x, y, growWithWidget_));
     // Italic and overhanging letters may reach a little beyond the advance.
     const int margin = surface_.maxWidth();
-    changed(QRect(x - margin, y, width + 2 * margin, height));
+    changed(QRect(x - margin, y, width + 2 * margin, surface_.lineHeight()));
     return width;
 }
 

@@ -17,10 +17,18 @@ public:
     // picture's surface is sized by the program instead.
     SurfaceView(QWidget* parent, bool growWithWidget);
 
+    // Set for runs whose windows nobody looks at (headless runs; their
+    // pictures are taken by painting the windows afresh): text printed on a
+    // surface is drawn when its picture is next asked for, as it is on a
+    // hidden surface.
+    static void setNobodyLooks(bool on);
+
     DrawingSurface& surface() { return surface_; }
     // Draws `text` at (x, y) with the surface's font and colours. Returns its
     // width, which is measured only when `measure` is set or the text is drawn.
     int drawText(const QString& text, int x, int y, bool measure = true);
+    // Whether (x, y) lies right of or below anything the surface can hold.
+    bool beyondSurface(int x, int y) const;
     // Erases `text` drawn by drawText with its right end at xEnd (the print
     // position after it); returns where it began.
     double eraseTextBefore(const QString& text, double xEnd, int y);

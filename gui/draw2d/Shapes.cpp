@@ -35,8 +35,8 @@ QRect touched(const DrawingSurface& s, double left, double top, double right, do
 {
     const double grow = marginOf(s);
     const QRectF area(QPointF(left - grow, top - grow), QPointF(right + grow, bottom + grow));
-    const QRectF image(s.image().rect());
-    return (area & image).toAlignedRect() & s.image().rect();
+    const QRect image(QPoint(0, 0), s.imageSize());
+    return (area & QRectF(image)).toAlignedRect() & image;
 }
 
 // Liang-Barsky: cuts the segment to the box; false when nothing is left.
@@ -80,7 +80,7 @@ void drawDot(QPainter& p, const DrawingSurface& s, double x, double y)
 // points where it crosses the rows and columns near the image.
 void drawLargeEllipse(QPainter& p, const DrawingSurface& s, double cx, double cy, double rx, double ry)
 {
-    const int w = s.image().width(), h = s.image().height();
+    const int w = s.imageSize().width(), h = s.imageSize().height();
     // Half the chord at distance d from the centre along an axis of radius r,
     // scaled to the other radius; (r - d)(r + d) keeps the precision near the ends.
     auto halfChord = [](double d, double r, double other) {

@@ -103,8 +103,9 @@ void Printer::printOnSurface(SurfaceView& view, const std::string& text, bool st
     letMessagesThroughBeforePrint();
     // A handler run meanwhile may have printed: the position is read after.
     PrintPosition& at = frontend_.printPosition;
-    const int width = view.drawText(fromLatin1(text), static_cast<int>(std::lround(at.x())),
-                                    static_cast<int>(std::lround(at.y())), stayOnLine);
+    const int x = static_cast<int>(std::lround(at.x())), y = static_cast<int>(std::lround(at.y()));
+    // A line that starts beyond the surface moves the position and nothing else.
+    const int width = !stayOnLine && view.beyondSurface(x, y) ? 0 : view.drawText(fromLatin1(text), x, y, stayOnLine);
     at.advance(width, stayOnLine);
 }
 

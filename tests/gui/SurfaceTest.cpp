@@ -52,6 +52,42 @@ TEST(Surfaces, FormatGrowthAndSavedFiles)
     EXPECT_EQ(r.frontend.printPosition.x(), 5000 + QFontMetrics(r.state().surfaceOf(0)->surface().font).horizontalAdvance("z"));
 }
 
+// Printing while nobody looks (headless runs) keeps the texts and draws them
+// when the picture is asked for: the picture is the one drawing at once gives,
+// whatever changed between the prints (fonts, colours, the print target, the
+// size of the surface, drawings over and under the text).
+TEST(Surfaces, TextKeptWhileNobodyLooksGivesTheSamePicture)
+{
+    const std::string program =
+        "DIM I%\n"
+        "PRINT \"plain\"\n"
+        "FONT_SIZE 0, 22\nFONT_BOLD 0\nPRINT \"big and bold\"\n"
+        "FONT_COLOR 0, 200, 0, 0\nCOLOR 0, 0, 0, 90\nPRINT \"red on blue\"\n"
+        "2D_FILL_CROSS\nFONT_ITALIC 0\nPRINT \"over a pattern\"\n"
+        "2D_FILL_SOLID\n2D_PEN_COLOR 0, 160, 0\n2D_LINE 0, 0, 400, 300\nPRINT \"after the line\"\n"
+        "PICTURE 1\nPRINT_TARGET_IS 1\nPRINT \"on the picture\"\nPRINT_TARGET_IS 0\n"
+        "FONT_SIZE 0, 9\nFONT_BOLD_OFF 0\nFONT_ITALIC_OFF 0\n"
+        "FOR I% = 1 TO 5000\nPRINT_LOCATE 10, 300\nPRINT \"same place \"; I%\nNEXT I%\n"
+        "PRINT_LOCATE 0, 1200\nPRINT \"grows the surface\"\n"
+        "2D_CIRCLE 60, 320, 30\nPRINT_LOCATE 0, 5000\nPRINT \"beyond\"\n";
+    auto picturesOf = [&](bool nobodyLooks) {
+        SurfaceView::setNobodyLooks(nobodyLooks);
+        GuiRun r;
+        r.run(program);
+        SurfaceView::setNobodyLooks(false);
+        EXPECT_TRUE(r.errors.empty()) << r.errors[0];
+        return std::pair(r.state().surfaceOf(0)->surface().image().copy(),
+                         r.state().surfaceOf(1)->surface().image().copy());
+    };
+    const auto atOnce = picturesOf(false);
+    const auto later = picturesOf(true);
+    EXPECT_GE(atOnce.first.height(), 1200);
+    EXPECT_TRUE(hasText(atOnce.first, QRect(0, 1200, 40, 12)));
+    EXPECT_TRUE(hasText(atOnce.second, QRect(0, 0, 40, 14)));
+    EXPECT_TRUE(atOnce.first == later.first);
+    EXPECT_TRUE(atOnce.second == later.second);
+}
+
 // Records the paint events of a widget.
 class PaintLog : public QObject {
 public:
