@@ -96,7 +96,34 @@ bool elementIndex(Runtime& rt, LineInfo& line, const ResolvedAssignment& d, int6
     return inRange;
 }
 
+// Everything but plain arithmetic into a numeric scalar. Out of line, so that
+// the common case below needs only a small stack frame.
+[[gnu::noinline]] void assignmentInGeneral(Runtime& rt, LineInfo& line, bool scalarTried);
+
 void assignment(Runtime& rt, LineInfo& line)
+{
+    if (line.data) [[likely]] {
+        const auto& d = *line.dataAs<ResolvedAssignment>();
+        // Plain arithmetic straight into a numeric variable.
+        if (d.kind == KindInteger) {
+            int64_t whole;
+            if (rt.evaluator().evaluateWholeNumber(rt.argumentExpression(line, 0), whole) && whole >= INT32_MIN
+                && whole <= INT32_MAX) {
+                rt.store().setInt(d.slot, static_cast<int32_t>(whole));
+                return;
+            }
+        } else if (d.kind == KindReal) {
+            double value;
+            if (rt.evaluator().evaluateRealNumber(rt.argumentExpression(line, 0), value)) {
+                rt.store().setReal(d.slot, value);
+                return;
+            }
+        }
+    }
+    assignmentInGeneral(rt, line, line.data != nullptr);
+}
+
+void assignmentInGeneral(Runtime& rt, LineInfo& line, bool scalarTried)
 {
     if (!line.data && !resolveAssignment(rt, line)) {
         if (int error = executeAssignment(rt.evaluator(), line.upper, line.written)) rt.reportError(error);
@@ -104,21 +131,11 @@ void assignment(Runtime& rt, LineInfo& line)
     }
     const auto& d = *line.dataAs<ResolvedAssignment>();
     VariableStore& store = rt.store();
-    // Plain arithmetic straight into a numeric variable.
-    if (d.kind == KindInteger) {
-        int64_t whole;
-        if (rt.evaluator().evaluateWholeNumber(rt.argumentExpression(line, 0), whole) && whole >= INT32_MIN
-            && whole <= INT32_MAX) {
-            store.setInt(d.slot, static_cast<int32_t>(whole));
-            return;
-        }
-    } else if (d.kind == KindReal) {
-        double value;
-        if (rt.evaluator().evaluateRealNumber(rt.argumentExpression(line, 0), value)) {
-            store.setReal(d.slot, value);
-            return;
-        }
-    } else if (d.kind == KindIntegerArray1 || d.kind == KindIntegerArray2) {
+    if (!scalarTried && (d.kind == KindInteger || d.kind == KindReal)) {
+        assignment(rt, line);
+        return;
+    }
+    if (d.kind == KindIntegerArray1 || d.kind == KindIntegerArray2) {
         // Whole indexes in range and a whole value: straight into the element.
         // Anything else takes the general path below, which reports what fails.
         Evaluator& evaluator = rt.evaluator();
