@@ -228,6 +228,8 @@ void GuiFrontend::terminate(int exitCode)
 
 bool GuiFrontend::saveScreenshot(const QString& path)
 {
+    // The windows are looked at now: their surfaces paint what they hold.
+    SurfaceView::setNobodyLooks(false);
     QRect bounds;
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget* w : windows)

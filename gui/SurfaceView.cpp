@@ -103,6 +103,8 @@ void SurfaceView::setStretch(bool on)
 
 void SurfaceView::paintEvent(QPaintEvent* event)
 {
+    // What a window nobody looks at would show is never seen: its text waits.
+    if (nobodyLooks) return;
     QPainter p(this);
     const QImage& image = surface_.image();
     if (stretch_) {

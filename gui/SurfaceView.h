@@ -17,10 +17,10 @@ public:
     // picture's surface is sized by the program instead.
     SurfaceView(QWidget* parent, bool growWithWidget);
 
-    // Set for runs whose windows nobody looks at (headless runs; their
-    // pictures are taken by painting the windows afresh): text printed on a
-    // surface is drawn when its picture is next asked for, as it is on a
-    // hidden surface.
+    // Set for runs whose windows nobody looks at (headless runs): text
+    // printed on a surface is drawn when its picture is next asked for, as it
+    // is on a hidden surface, and surfaces are not painted. Cleared before a
+    // picture of the windows is taken.
     static void setNobodyLooks(bool on);
 
     DrawingSurface& surface() { return surface_; }

@@ -20,6 +20,7 @@ struct PrintData : StatementData {
         std::string text;
         bool isString = false;
         const CompiledExpression* expr = nullptr;
+        const std::string* literal = nullptr;  // a quoted text alone: printed as it stands
     };
     std::vector<Item> items;
     bool stayOnLine = false;
@@ -74,8 +75,15 @@ void print(Runtime& rt, LineInfo& line)
     Evaluator& ev = rt.evaluator();
     std::string joined, text;
     for (PrintData::Item& item : d.items) {
-        if (!item.expr) item.expr = ev.compile(item.text);
-        if (item.isString) {
+        if (!item.expr) {
+            item.expr = ev.compile(item.text);
+            const CompiledExpression& e = *item.expr;
+            if (item.isString && e.valid && e.code.size() == 1 && e.code[0].op == OpCode::PushText)
+                item.literal = &e.texts[static_cast<size_t>(e.code[0].operand)];
+        }
+        if (item.literal) {
+            joined += *item.literal;
+        } else if (item.isString) {
             if (!ev.evaluateString(item.expr, text)) {
                 rt.reportError(errors::NotCorrectStringExpression);
                 return;
