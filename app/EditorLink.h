@@ -4,14 +4,10 @@
 // A frame is a 32-bit little-endian identifier, a 32-bit little-endian length,
 // then the bytes.
 #include <QByteArray>
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
-
-class QLocalServer;
-class QLocalSocket;
 
 namespace zx {
 
@@ -29,28 +25,29 @@ QByteArray encodeFrame(quint32 id, const QByteArray& bytes);
 enum class FrameRead { Incomplete, Taken, TooLarge };
 FrameRead takeFrame(QByteArray& buffer, quint32& id, QByteArray& bytes);
 
-class EditorLink : public QObject {
-    Q_OBJECT
+// The runtime's end of the link. Qt Network, with the libraries it needs,
+// costs a tenth of the runtime's start-up, and only a runtime that serves the
+// editor needs it: the socket lives in libzoltravex-link.so, loaded by
+// makeEditorLink.
+class EditorLink {
 public:
-    explicit EditorLink(QObject* parent = nullptr);
-    ~EditorLink() override;
+    virtual ~EditorLink() = default;
 
     // Starts listening; false (with a reason) when the name cannot be taken.
-    bool listen(QString* error = nullptr);
+    virtual bool listen(QString* error = nullptr) = 0;
     // Sends a text to the connected editor; dropped when there is none.
-    void send(const std::string& latin1Text);
-    bool hasEditor() const;
+    virtual void send(const std::string& latin1Text) = 0;
+    virtual bool hasEditor() const = 0;
 
     // Called with the bytes of every program frame.
     std::function<void(const QByteArray&)> onProgram;
-
-private:
-    void acceptConnection();
-    void readFrames();
-
-    QLocalServer* server_;
-    QPointer<QLocalSocket> editor_;
-    QByteArray buffer_;
 };
+
+// A link from libzoltravex-link.so; null, with the reason in `error`, when
+// the library is missing or does not load.
+std::unique_ptr<EditorLink> makeEditorLink(QString* error);
+
+inline constexpr const char* kLinkLibrary = "libzoltravex-link.so";
+inline constexpr const char* kLinkEntry = "zoltravexEditorLink";  // extern "C" EditorLink* ()
 
 }  // namespace zx

@@ -14,10 +14,6 @@ class Runtime;
 
 std::unique_ptr<Module> makeEngine3DProxyModule(GuiFrontend& frontend);
 
-// A stand-alone executable also looks for the engine where zoltravex was
-// built and where it is installed, after looking beside itself.
-void lookForEngine3DWithTheRuntime();
-
 // Whether a SCENE3D exists that draws nothing because this display has no
 // OpenGL; false without asking when the engine was never loaded.
 bool loadedScenesDrawnBlank(Runtime& rt);

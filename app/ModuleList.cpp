@@ -4,11 +4,11 @@
 #include "app/ModuleList.h"
 
 #include "app/Engine3DProxy.h"
+#include "app/SoundProxy.h"
 #include "gui/GuiFrontend.h"
 #include "gui/GuiStatements.h"
 #include "gui/clipboard/Clipboard.h"
 #include "gui/draw2d/Draw2D.h"
-#include "gui/sound/Sound.h"
 #include "gui/sprites/Sprites.h"
 #include "host/CoreModules.h"
 #include "host/Runtime.h"
@@ -40,7 +40,7 @@ void installModules(Runtime& rt, GuiFrontend* gui)
     rt.install(makeSpriteModule());
     rt.install(makeEngine3DProxyModule(*gui));  // the Scene3D and Object3D families
     rt.install(makeClipboardModule());
-    rt.install(makeSoundModule());
+    rt.install(makeSoundProxyModule());  // the Sound family
 }
 
 }  // namespace zx

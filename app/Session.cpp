@@ -17,7 +17,8 @@ Session::~Session() = default;
 
 bool Session::startEditorLink(QString* error)
 {
-    link_ = std::make_unique<EditorLink>();
+    link_ = makeEditorLink(error);
+    if (!link_) return false;
     link_->onProgram = [this](const QByteArray& text) { acceptProgram(text); };
     if (!link_->listen(error)) return false;
     rt_.sendToEditor = [this](const std::string& text) { link_->send(text); };

@@ -17,6 +17,7 @@
 #include "gui/MainWindow.h"
 #include "gui/SurfaceView.h"
 #include "host/Payload.h"
+#include "host/PluginLibrary.h"
 #include "host/ReadFile.h"
 #include "host/Runtime.h"
 #include "host/StopSignals.h"
@@ -86,7 +87,7 @@ int main(int argc, char** argv)
     if (appended) {
         // A stand-alone executable: every argument belongs to the program.
         cl.programArgs = args;
-        zx::lookForEngine3DWithTheRuntime();
+        zx::lookForPluginsWithTheRuntime();
         const char* env = std::getenv("ZOLTRAVEX_HEADLESS");
         cl.headless = env && std::string(env) == "1";
     } else {

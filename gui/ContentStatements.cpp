@@ -2,9 +2,7 @@
 // BRIGHTNESS, CONTRAST and GAMMA. Files are looked up first among the
 // resources carried by a stand-alone executable, then on disk.
 #include <QFile>
-#include <QMediaPlayer>
 #include <QPainter>
-#include <QUrl>
 
 #include "gui/GuiFrontend.h"
 #include "gui/GuiStatements.h"
@@ -12,6 +10,7 @@
 #include "gui/ObjectArgs.h"
 #include "gui/PictureFilters.h"
 #include "gui/SurfaceView.h"
+#include "gui/media/MediaEngine.h"
 #include "gui/sprites/SceneView.h"
 #include "host/ReadFile.h"
 #include "host/Text.h"
@@ -107,8 +106,8 @@ void fileLoad(Runtime& rt, LineInfo& line)
             rt.reportError(errors::CannotLoadFile);
             return;
         }
-        if (auto* player = qobject_cast<QMediaPlayer*>(o->element.data()))
-            player->setSource(QUrl::fromLocalFile(fromLatin1(name)));
+        if (const MediaEngine* media = o->element ? mediaEngine() : nullptr)
+            media->setSource(o->element.data(), fromLatin1(name));
     }
 }
 

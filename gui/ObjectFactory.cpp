@@ -1,6 +1,5 @@
 #include "gui/ObjectFactory.h"
 
-#include <QAudioOutput>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMediaPlayer>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -19,7 +17,6 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
-#include <QVideoWidget>
 #include <climits>
 
 #include "gui/ControlStyle.h"
@@ -29,8 +26,8 @@
 #include "gui/GuiFrontend.h"
 #include "gui/MainWindow.h"
 #include "gui/SurfaceView.h"
+#include "gui/media/MediaEngine.h"
 #include "gui/sprites/SceneView.h"
-#include "io/LibraryMessages.h"
 
 namespace zx {
 
@@ -102,14 +99,10 @@ QWidget* makeControl(GuiState& state, Kind kind, QWidget* parent, GuiObject& o)
     }
     case Kind::Check: return withCheckStyle(new QCheckBox(parent));
     case Kind::Option: return withCheckStyle(new QRadioButton(parent));
-    case Kind::Movie: {
-        routeMediaMessages();  // before the media backend loads its libraries
-        auto* video = new QVideoWidget(parent);
-        auto* player = new QMediaPlayer(video);
-        player->setVideoOutput(video);
-        o.element = player;
-        return video;
-    }
+    case Kind::Movie:
+        // Without the media library a movie is an empty place that never plays.
+        if (const MediaEngine* media = mediaEngine()) return media->makeMovie(parent, o.element);
+        return new QWidget(parent);
     case Kind::TrackBar: {
         auto* slider = new QSlider(Qt::Horizontal, parent);
         slider->setRange(0, 10);
@@ -170,13 +163,9 @@ void makeElement(GuiState& state, int n, Kind kind, GuiObject& o)
     case Kind::SubMenu:
         o.element = new QAction(owner);
         break;
-    case Kind::Sound: {
-        routeMediaMessages();  // before the media backend loads its libraries
-        auto* player = new QMediaPlayer(owner);
-        player->setAudioOutput(new QAudioOutput(player));
-        o.element = player;
+    case Kind::Sound:
+        if (const MediaEngine* media = mediaEngine()) o.element = media->makeSound(owner);
         break;
-    }
     case Kind::Timer: {
         auto* timer = new QTimer(&state.frontend->mainWindow());
         timer->setInterval(1000);

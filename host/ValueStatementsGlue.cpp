@@ -96,9 +96,10 @@ bool elementIndex(Runtime& rt, LineInfo& line, const ResolvedAssignment& d, int6
     return inRange;
 }
 
-// Everything but plain arithmetic into a numeric scalar. Out of line, so that
-// the common case below needs only a small stack frame.
-[[gnu::noinline]] void assignmentInGeneral(Runtime& rt, LineInfo& line, bool scalarTried);
+// Everything but plain arithmetic into a numeric scalar or an integer array
+// element. Out of line, so that the common case below needs only a small
+// stack frame.
+[[gnu::noinline]] void assignmentInGeneral(Runtime& rt, LineInfo& line, bool fastTried);
 
 void assignment(Runtime& rt, LineInfo& line)
 {
@@ -118,12 +119,26 @@ void assignment(Runtime& rt, LineInfo& line)
                 rt.store().setReal(d.slot, value);
                 return;
             }
+        } else if (d.kind == KindIntegerArray1 || d.kind == KindIntegerArray2) {
+            // Whole indexes in range and a whole value: straight into the element.
+            // Anything else takes the general path below, which reports what fails.
+            Evaluator& evaluator = rt.evaluator();
+            VariableStore& store = rt.store();
+            int64_t i, j = 0, whole, flat;
+            if (evaluator.evaluateWholeNumber(rt.argumentExpression(line, 1), i)
+                && (d.dimensions == 1 || evaluator.evaluateWholeNumber(rt.argumentExpression(line, 2), j))
+                && (d.dimensions == 1 ? store.elementIndex(d.slot, i, flat) : store.elementIndex(d.slot, i, j, flat))
+                && evaluator.evaluateWholeNumber(rt.argumentExpression(line, 0), whole) && whole >= INT32_MIN
+                && whole <= INT32_MAX) {
+                store.integerElements(d.slot)[flat] = static_cast<int32_t>(whole);
+                return;
+            }
         }
     }
     assignmentInGeneral(rt, line, line.data != nullptr);
 }
 
-void assignmentInGeneral(Runtime& rt, LineInfo& line, bool scalarTried)
+void assignmentInGeneral(Runtime& rt, LineInfo& line, bool fastTried)
 {
     if (!line.data && !resolveAssignment(rt, line)) {
         if (int error = executeAssignment(rt.evaluator(), line.upper, line.written)) rt.reportError(error);
@@ -131,23 +146,10 @@ void assignmentInGeneral(Runtime& rt, LineInfo& line, bool scalarTried)
     }
     const auto& d = *line.dataAs<ResolvedAssignment>();
     VariableStore& store = rt.store();
-    if (!scalarTried && (d.kind == KindInteger || d.kind == KindReal)) {
+    if (!fastTried && (d.kind == KindInteger || d.kind == KindReal || d.kind == KindIntegerArray1
+                         || d.kind == KindIntegerArray2)) {
         assignment(rt, line);
         return;
-    }
-    if (d.kind == KindIntegerArray1 || d.kind == KindIntegerArray2) {
-        // Whole indexes in range and a whole value: straight into the element.
-        // Anything else takes the general path below, which reports what fails.
-        Evaluator& evaluator = rt.evaluator();
-        int64_t i, j = 0, whole, flat;
-        if (evaluator.evaluateWholeNumber(rt.argumentExpression(line, 1), i)
-            && (d.dimensions == 1 || evaluator.evaluateWholeNumber(rt.argumentExpression(line, 2), j))
-            && (d.dimensions == 1 ? store.elementIndex(d.slot, i, flat) : store.elementIndex(d.slot, i, j, flat))
-            && evaluator.evaluateWholeNumber(rt.argumentExpression(line, 0), whole) && whole >= INT32_MIN
-            && whole <= INT32_MAX) {
-            store.integerElements(d.slot)[flat] = static_cast<int32_t>(whole);
-            return;
-        }
     }
     int64_t flat = 0;
     int error = 0;

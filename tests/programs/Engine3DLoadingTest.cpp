@@ -12,14 +12,6 @@
 namespace zx::test {
 namespace {
 
-std::string toolOutput(const QString& tool, const QStringList& arguments)
-{
-    QProcess p;
-    p.start(tool, arguments);
-    EXPECT_TRUE(p.waitForFinished(30000)) << tool.toStdString();
-    return p.readAllStandardOutput().toStdString();
-}
-
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(Engine3DLibrary, ZoltravexLinksNoEngineAndTheEngineNoRuntime)
@@ -69,21 +61,13 @@ TEST(Engine3DLibrary, LoadedByTheFirst3DStatementOrFunction)
     }
 }
 
-// zoltravex copied into a folder of its own, without the engine.
-QString lonelyCopy(const ProgramDir& dir)
-{
-    const QString copy = dir.file("zoltravex");
-    EXPECT_TRUE(QFile::exists(copy) || QFile::copy(ZX_BINARY, copy));
-    return copy;
-}
-
 TEST(Engine3DLibrary, AMissingEngineIsNamedAnd3DIsNotAvailable)
 {
     ProgramDir dir;
     dir.write("prog.bas", "LABEL E, F\nON_ERROR_GOTO E\nSCENE3D 1\nE:\nPRINT ERROR_NUMBER\n"
                           "ON_ERROR_GOTO F\nPRINT O3D_X_POSITION(1)\nF:\nPRINT ERROR_NUMBER\n"
                           "PRINT NUMBER_3D_OBJECTS\nOFF_ERROR_GOTO\nPRINT 7\n3D_CUBE 1, 1\n");
-    RunResult r = dir.run(lonelyCopy(dir), {"--headless", "prog.bas"});
+    RunResult r = dir.run(dir.lonelyCopy(ZX_BINARY), {"--headless", "prog.bas"});
     EXPECT_EQ(r.out, "32\n29\n0\n7\n");
     // Said once, however many 3D lines the program runs.
     EXPECT_EQ(r.err, "zoltravex: the 3D engine " + dir.file("libzoltravex-3d.so").toStdString() +
@@ -92,7 +76,7 @@ TEST(Engine3DLibrary, AMissingEngineIsNamedAnd3DIsNotAvailable)
     EXPECT_EQ(r.exitCode, 1);
     // The function's failure names it as an unbuilt function's does.
     dir.write("prog.bas", "PRINT O3D_Z_SCALE(1)\n");
-    EXPECT_TRUE(contains(dir.run(lonelyCopy(dir), {"--headless", "prog.bas"}).err,
+    EXPECT_TRUE(contains(dir.run(dir.lonelyCopy(ZX_BINARY), {"--headless", "prog.bas"}).err,
                          "(29) Not Correct Arithmetic Expression : Function Not Available Yet: O3D_Z_SCALE. Line : 1\n"));
 }
 
@@ -144,7 +128,7 @@ TEST(Engine3DLibrary, TheEngineNamedByTheEnvironmentIsUsedFromAnywhere)
     dir.write("prog.bas", "SCENE3D 1\n3D_SPHERE 1, 2\nPRINT NUMBER_3D_OBJECTS\n");
     QProcessEnvironment chosen;
     chosen.insert("ZOLTRAVEX_3D_LIBRARY", ZX_ENGINE3D);
-    RunResult r = dir.run(lonelyCopy(dir), {"--headless", "prog.bas"}, {}, chosen);
+    RunResult r = dir.run(dir.lonelyCopy(ZX_BINARY), {"--headless", "prog.bas"}, {}, chosen);
     EXPECT_EQ(r.out, "1\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.exitCode, 0);

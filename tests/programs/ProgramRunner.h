@@ -2,6 +2,7 @@
 // Runs the real zoltravex binary on a .bas program in a temporary directory.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -60,6 +61,15 @@ public:
         return r;
     }
 
+    // `executable` copied into this directory, alone: without the libraries
+    // of its own that it looks for beside itself.
+    QString lonelyCopy(const QString& executable) const
+    {
+        const QString copy = file(QFileInfo(executable).fileName());
+        if (!QFile::exists(copy)) QFile::copy(executable, copy);
+        return copy;
+    }
+
     // Writes `source` as prog.bas and runs it with --headless.
     RunResult runProgram(const std::string& source, const std::string& input = {},
                          const QStringList& programArgs = {}) const
@@ -95,5 +105,14 @@ Expectation readExpectation(const std::string& source);
 
 // Runs every case and compares standard output, standard error and exit status.
 void expectPrograms(const std::vector<ProgramCase>& cases);
+
+// What a tool (readelf, nm) writes on standard output.
+inline std::string toolOutput(const QString& tool, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(tool, arguments);
+    p.waitForFinished(30000);
+    return p.readAllStandardOutput().toStdString();
+}
 
 }  // namespace zx::test
