@@ -38,9 +38,12 @@ bool SurfaceView::beyondSurface(int x, int y) const
 int SurfaceView::drawText(const QString& text, int x, int y, bool measure)
 {
     if (text.isEmpty()) return 0;
-    if (!measure && y >= 0 && (!isVisible() || nobodyLooks)) {
-        // Nobody sees the surface now: the text is drawn when somebody asks
-        // for the picture, and a run that never does loads no font.
+    // Below or right of what the widget shows, the text is not seen either
+    // until the widget grows (and then repaints).
+    const bool outOfSight = !stretch_ && (y >= height() || x >= width());
+    if (!measure && y >= 0 && (!isVisible() || nobodyLooks || outOfSight)) {
+        // Nobody sees the text now: it is drawn when somebody asks for the
+        // picture, and a run that never does loads no font.
         if (!beyondSurface(x, y) && (growWithWidget_ || !surface_.imageSize().isEmpty()))
             surface_.drawTextLater(surface_.textAt(text, x, y, growWithWidget_));
         return 0;

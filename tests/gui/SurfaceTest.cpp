@@ -88,6 +88,22 @@ TEST(Surfaces, TextKeptWhileNobodyLooksGivesTheSamePicture)
     EXPECT_TRUE(atOnce.second == later.second);
 }
 
+// Text printed below what FORM0 shows waits until it can be seen: a taller
+// window shows it, and so does the picture of the surface.
+TEST(Surfaces, TextBelowTheWindowShowsWhenTheWindowGrows)
+{
+    GuiRun r;
+    // The height the window had while the rows were printed, then its new one.
+    r.run("DIM I%, H%\nH% = HEIGHT(0)\nFOR I% = 1 TO 50\nPRINT \"Row \"; I%\nNEXT I%\nHEIGHT 0, 800");
+    ASSERT_TRUE(r.errors.empty()) << r.errors[0];
+    EXPECT_LT(r.number("H%"), 45 * 14);
+    SurfaceView* view = r.state().surfaceOf(0);
+    r.settle(50);
+    ASSERT_GE(view->height(), 45 * 14);
+    EXPECT_TRUE(hasText(view->grab().toImage(), QRect(0, 44 * 14, 40, 14)));
+    EXPECT_TRUE(hasText(view->surface().image(), QRect(0, 49 * 14, 40, 14)));
+}
+
 // Records the paint events of a widget.
 class PaintLog : public QObject {
 public:
