@@ -161,10 +161,12 @@ const struct {
 
 }  // namespace
 
+double textLength(const std::string& text) { return static_cast<double>(text.size()); }
+
 void installStringBuiltins(Evaluator& evaluator)
 {
     for (const auto& b : kStringBuiltins) evaluator.defineFunction(b.name, b.body);
-    evaluator.definePureTextFunction("LEN", [](const std::string& s) { return static_cast<double>(s.size()); });
+    evaluator.definePureTextFunction("LEN", textLength);
     evaluator.definePureTextFunction("ASC", [](const std::string& s) {
         return s.empty() ? 0.0 : static_cast<double>(static_cast<unsigned char>(s[0]));
     });

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "values/Builtins.h"
 #include "values/NumberText.h"
 #include "values/Rounding.h"
 #include "values/VariableCells.h"
@@ -152,6 +153,16 @@ bool measure(const NumberNode<T>& n, const Store& store, T& out)
     const int slot = slotOf(*n.ref, store);
     if (VariableStore::isSystemSlot(slot) || store.kind(slot) != KindString) return false;
     return fromMeasure(n.measure(store.getString(slot)), out);
+}
+
+// LEN of a text variable: its length, read in place.
+template <class T>
+bool lengthOfText(const NumberNode<T>& n, const Store& store, T& out)
+{
+    const int slot = slotOf(*n.ref, store);
+    if (VariableStore::isSystemSlot(slot) || store.kind(slot) != KindString) return false;
+    out = static_cast<T>(store.textOf(slot).size());
+    return true;
 }
 
 template <class T, int Arguments>
@@ -320,7 +331,7 @@ const NumberNode<T>* buildTree(const CompiledExpression& e, std::vector<NumberNo
             n.ref = ref();
             break;
         case OpCode::MeasureText:
-            n.eval = measure<T>;
+            n.eval = f.measure == textLength ? lengthOfText<T> : measure<T>;
             n.ref = ref();
             n.measure = f.measure;
             break;

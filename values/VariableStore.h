@@ -60,6 +60,8 @@ public:
     void setString(int slot, std::string_view v) { (*slots_[slot]).stringValue.assign(v); }
     // The value cell of a string scalar that is not a system variable, to fill in place.
     std::string& stringCell(int slot) { return (*slots_[slot]).stringValue; }
+    // The text of a string variable that is not a system one, read in place.
+    const std::string& textOf(int slot) const { return (*slots_[slot]).stringValue; }
 
     // Computed value of a numeric or string system variable; false when
     // nobody supplies it.

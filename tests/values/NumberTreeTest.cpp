@@ -35,7 +35,7 @@ public:
             const int leaf = below(100);
             if (leaf < 45) return integers[below(5)];
             if (leaf < 65) return reals[below(3)];
-            if (leaf < 70) return "LEN(T$)";
+            if (leaf < 70) return below(2) ? "LEN(T$)" : "ASC(T$)";
             return constants[below(14)];
         }
         if (pick < 70) return "(" + number(depth - 1) + operators[below(6)] + number(depth - 1) + ")";
