@@ -263,7 +263,7 @@ bool Evaluator::pushScalar(int slot, Value& v)
             v.borrowed = nullptr;
             return store_.systemString(slot, v.text);
         }
-        v.borrow(store_.getString(slot));
+        v.borrow(store_.textOf(slot));
         return true;
     default:
         return false;  // undeclared, or an array without its index

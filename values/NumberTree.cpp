@@ -152,7 +152,7 @@ bool measure(const NumberNode<T>& n, const Store& store, T& out)
 {
     const int slot = slotOf(*n.ref, store);
     if (VariableStore::isSystemSlot(slot) || store.kind(slot) != KindString) return false;
-    return fromMeasure(n.measure(store.getString(slot)), out);
+    return fromMeasure(n.measure(store.textOf(slot)), out);
 }
 
 // LEN of a text variable: its length, read in place.

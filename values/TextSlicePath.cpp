@@ -45,7 +45,7 @@ bool evaluateTextSlice(const CompiledExpression& e, const VariableStore& store, 
     }
     const int slot = slotOf(e.variables[static_cast<size_t>(t.text)], store);
     if (slot == 0 || VariableStore::isSystemSlot(slot) || store.kind(slot) != KindString) return false;
-    return t.slice(store.getString(slot), arguments, part);
+    return t.slice(store.textOf(slot), arguments, part);
 }
 
 }  // namespace zx
