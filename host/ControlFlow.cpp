@@ -135,9 +135,16 @@ void ifStatement(Runtime& rt, LineInfo& line)
     if (!rt.conditionArg(line, 0, holds, errors::NotCorrectLogicalExpression)) return;
     if (d.oneLine) {
         if (!holds) return;
+        // The text after THEN runs as a line of its own, as written now,
+        // unless the run was stopped meanwhile (FORM0 closed while the
+        // condition let messages through). A one-line IF in that text only
+        // has its condition evaluated.
+        if (rt.scheduler().stopped() || rt.inTextAfterThen) return;
         if (!line.thenPart) line.thenPart = rt.lineInfoFor(d.thenText);
-        rt.runAgain = true;
         rt.current = line.thenPart;
+        rt.inTextAfterThen = true;
+        rt.Analyse_Ligne_Du_Source();
+        rt.inTextAfterThen = false;
         return;
     }
     if (holds) return;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <utility>
 
 #include "host/ErrorMessages.h"
 #include "host/Frontend.h"
@@ -141,7 +142,6 @@ void Runtime::Init_Analyseur_De_Ligne()
     labels.clear();
     gosubStack.clear();
     frontend.resetMainWindow();
-    runAgain = false;
     errors.resetForRun();
     input = InputOptions();
     messageText.clear();
@@ -192,6 +192,8 @@ LineInfo* Runtime::lineInfoFor(std::string_view text)
 
 void Runtime::runLoop()
 {
+    // A handler run from the text after a THEN runs its own one-line IFs whole.
+    const bool outerTextAfterThen = std::exchange(inTextAfterThen, false);
     Scheduler& s = scheduler_;
     // Lines until the next look at the clock, counted in a register.
     uint32_t linesToClockCheck = 4096;
@@ -206,14 +208,9 @@ void Runtime::runLoop()
         current = line;
         // Only empty lines have no handler.
         if (line->handler) {
-            runAgain = false;
             if (trace.isOn()) [[unlikely]] trace.writeLine(currentSourceLine());
             line->handler(*this, *line);
             if (s.stopped()) break;
-            if (runAgain) {
-                Analyse_Ligne_Du_Source();
-                if (s.stopped()) break;
-            }
         }
         s.nextLine();
         current = nullptr;
@@ -225,6 +222,7 @@ void Runtime::runLoop()
         }
     }
     current = nullptr;
+    inTextAfterThen = outerTextAfterThen;
     if (trace.isOn()) {
         trace.write("*** TRACE OFF ***");
         trace.close();
@@ -378,7 +376,6 @@ bool Runtime::reportError(int n, std::string_view extra)
         errors.errorNumber = n;
         errors.errorLineText = std::to_string(line);
         scheduler_.jumpTo(errors.errorHandlerLine);
-        runAgain = false;
         return false;
     }
     if (trace.isOn()) {

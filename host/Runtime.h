@@ -69,7 +69,7 @@ public:
 
     int lastLine = -1;
     LineInfo* current = nullptr;  // the statement being executed (currentText)
-    bool runAgain = false;
+    bool inTextAfterThen = false;  // running the text after a one-line IF's THEN
 
     // Lets window messages through: at most one pass every few milliseconds,
     // so that loops which let messages through on every turn stay fast.

@@ -48,6 +48,19 @@ TEST(Events, TimerTickInsideWaitEndsTheMainRun)
     EXPECT_TRUE(r.errors.empty());
 }
 
+// DISPLAY after THEN lets a queued tick run its handler, whose one-line IFs
+// run their THEN text as anywhere else (a one-line IF inside a THEN text
+// only has its condition evaluated).
+TEST(Events, AHandlerStartedFromAThenTextRunsItsOneLineIfs)
+{
+    GuiRun r;
+    r.run("DIM I%\nTIMER 1\nTIMER_INTERVAL 1,1\nLABEL T\nON_TIMER 1,T\nFOR I% = 1 TO 300000\nNEXT I%\n"
+          "IF 1 = 1 THEN DISPLAY\nEND\n"
+          "T:\nTIMER_OFF 1\nIF 1 = 1 THEN PRINT \"tick\"\nIF 1 = 1 THEN IF 1 = 1 THEN PRINT \"nested\"\nRETURN");
+    EXPECT_EQ(r.printed, "tick\n");
+    EXPECT_TRUE(r.errors.empty());
+}
+
 TEST(Events, OffClickKeepsRecordingClicks)
 {
     GuiRun r;
