@@ -8,6 +8,7 @@
 #include "values/ExpressionSplit.h"
 #include "values/Names.h"
 #include "values/NumberText.h"
+#include "values/NumberTree.h"
 #include "values/ValueStatements.h"
 #include "values/VariableTarget.h"
 
@@ -23,6 +24,9 @@ struct ResolvedAssignment : StatementData {
     int dimensions = 0;
     // "A$ = A$ + rest": the rest, appended in place when it is a text.
     const CompiledExpression* appendRest = nullptr;
+    // "N% = N% + 1": the integer variable moves by `step` in place.
+    bool stepsItself = false;
+    int64_t step = 0;
 };
 
 // For a string scalar NAME$, the text after "NAME$ +" when the value starts so.
@@ -72,6 +76,7 @@ bool resolveAssignment(Runtime& rt, LineInfo& line)
     d->slot = slot;
     d->kind = kind;
     line.args[0] = line.written.substr(equals + 1);
+    if (kind == KindInteger) d->stepsItself = wholeStepOf(*rt.argumentExpression(line, 0), name, d->step);
     std::string rest;
     if (kind == KindString && appendedPart(line.args[0], std::string_view(line.upper).substr(equals + 1), name, rest))
         d->appendRest = rt.evaluator().compile(rest);
@@ -107,6 +112,7 @@ void assignment(Runtime& rt, LineInfo& line)
         const auto& d = *line.dataAs<ResolvedAssignment>();
         // Plain arithmetic straight into a numeric variable.
         if (d.kind == KindInteger) {
+            if (d.stepsItself && rt.evaluator().stepIntegerVariable(d.slot, d.step)) return;
             int64_t whole;
             if (rt.evaluator().evaluateWholeNumber(rt.argumentExpression(line, 0), whole) && whole >= INT32_MIN
                 && whole <= INT32_MAX) {

@@ -82,6 +82,17 @@ public:
         beginEvaluation();
         return true;
     }
+    // "V% = V% + c" (or "- c") with the step of wholeStepOf: V%, the integer
+    // variable in `slot`, moves in place; false when the result would leave
+    // its range, and the general entry points must run.
+    bool stepIntegerVariable(int slot, int64_t step)
+    {
+        const int64_t r = int64_t{store_.getInt(slot)} + step;
+        if (r < INT32_MIN || r > INT32_MAX) return false;
+        store_.setInt(slot, static_cast<int32_t>(r));
+        beginEvaluation();
+        return true;
+    }
     // The same for a number stored in a real variable.
     bool evaluateRealNumber(const CompiledExpression* e, double& out)
     {

@@ -392,4 +392,16 @@ void buildNumberTrees(CompiledExpression& e, bool wholeNumbers)
     e.wholeRoot = wholeNumbers ? buildTree(e, e.wholeNodes) : nullptr;
 }
 
+bool wholeStepOf(const CompiledExpression& e, std::string_view name, int64_t& step)
+{
+    if (!e.wholeRoot || e.logicalResult || e.fastCode.size() != 2) return false;
+    const FastInstruction& variable = e.fastCode[0];
+    const FastInstruction& op = e.fastCode[1];
+    if (variable.op != OpCode::PushVariable || e.variables[static_cast<size_t>(variable.operand)].name != name)
+        return false;
+    if (!op.constantOperand || (op.op != OpCode::Add && op.op != OpCode::Subtract)) return false;
+    step = op.op == OpCode::Add ? op.intConstant : -op.intConstant;
+    return true;
+}
+
 }  // namespace zx

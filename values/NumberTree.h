@@ -14,6 +14,7 @@
 // larger value, a negative zero, a variable of another kind) back to it.
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "values/CompiledExpression.h"
 
@@ -22,6 +23,10 @@ namespace zx {
 // Builds the trees from e.fastCode (the whole-number one only when
 // `wholeNumbers`: the caller has checked the constants' intConstant forms).
 void buildNumberTrees(CompiledExpression& e, bool wholeNumbers);
+
+// Whether `e` is the integer variable `name` (upper case) plus or minus a
+// whole constant, on the whole-number path: `step` is then the signed constant.
+bool wholeStepOf(const CompiledExpression& e, std::string_view name, int64_t& step);
 
 inline bool evaluateWhole(const CompiledExpression& e, const VariableStore& store, int64_t& out)
 {
