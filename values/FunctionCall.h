@@ -17,8 +17,16 @@ namespace zx {
 inline bool wholeCountOf(double x, int64_t& out)
 {
     constexpr double kClamp = 4611686018427387904.0;  // 2^62
-    if (!std::isfinite(x) || std::trunc(x) != x) return false;
-    out = x >= kClamp ? int64_t{1} << 62 : x <= -kClamp ? -(int64_t{1} << 62) : static_cast<int64_t>(x);
+    if (x > -kClamp && x < kClamp) [[likely]] {
+        // Whole when the integer it truncates to is itself.
+        const int64_t whole = static_cast<int64_t>(x);
+        if (static_cast<double>(whole) != x) return false;
+        out = whole;
+        return true;
+    }
+    // Doubles this large are whole; NaN and the infinities are not numbers.
+    if (!std::isfinite(x)) return false;
+    out = x > 0 ? int64_t{1} << 62 : -(int64_t{1} << 62);
     return true;
 }
 
