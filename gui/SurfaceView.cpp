@@ -38,9 +38,9 @@ bool SurfaceView::beyondSurface(int x, int y) const
 int SurfaceView::drawText(const QString& text, int x, int y, bool measure)
 {
     if (text.isEmpty()) return 0;
-    // Below or right of what the widget shows, the text is not seen either
-    // until the widget grows (and then repaints).
-    const bool outOfSight = !stretch_ && (y >= height() || x >= width());
+    // Below what the widget shows, the text is not seen either until the
+    // widget grows (and then repaints).
+    const bool outOfSight = !stretch_ && y >= height();
     if (!measure && y >= 0 && (!isVisible() || nobodyLooks || outOfSight)) {
         // Nobody sees the text now: it is drawn when somebody asks for the
         // picture, and a run that never does loads no font.
