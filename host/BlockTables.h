@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "values/Rounding.h"
+
 namespace zx {
 
 struct IfEntry { int ifLine = 0, elseLine = 0, endIfLine = 0; };
@@ -17,6 +19,7 @@ struct ForEntry {
     int forLine = 0, nextLine = 0;
     double end = 0.0, step = 1.0;
     int32_t wholeStep = 1;  // the step as an integer loop variable takes it
+    RoundingScale scale = 0;  // of a real loop variable's last value
 };
 
 struct WhileEntry { int whileLine = 0, endWhileLine = 0; };

@@ -262,7 +262,7 @@ void nextStatement(Runtime& rt, LineInfo& line)
         store.setInt(slot, next);
         value = next;
     } else {
-        value = roundTo15Digits(store.getReal(slot) + entry.step);
+        value = roundTo15Digits(store.getReal(slot) + entry.step, entry.scale);
         store.setReal(slot, value);
     }
     const bool again = entry.step > 0 ? value <= entry.end : value >= entry.end;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "values/Details.h"
+#include "values/Rounding.h"
 
 namespace zx {
 
@@ -102,6 +103,7 @@ struct NumberNode {
     const VariableRef* ref = nullptr;  // variables, elements, measured texts
     T constant{};
     Comparison comparison = Comparison::Equal;
+    mutable RoundingScale scale = 0;  // of the node's last rounded result
     PureNumericFunction pure = nullptr;
     PureTextFunction measure = nullptr;
 };

@@ -53,41 +53,41 @@ inline bool fromMeasure(double r, double& out)
     return true;
 }
 
-inline bool sum(int64_t a, int64_t b, int64_t& out)
+inline bool sum(int64_t a, int64_t b, int64_t& out, RoundingScale&)
 {
     out = a + b;
     return withinLimit(out);
 }
-inline bool sum(double a, double b, double& out)
+inline bool sum(double a, double b, double& out, RoundingScale& scale)
 {
-    out = roundTo15Digits(a + b);
+    out = roundTo15Digits(a + b, scale);
     return true;
 }
-inline bool difference(int64_t a, int64_t b, int64_t& out)
+inline bool difference(int64_t a, int64_t b, int64_t& out, RoundingScale&)
 {
     out = a - b;
     return withinLimit(out);
 }
-inline bool difference(double a, double b, double& out)
+inline bool difference(double a, double b, double& out, RoundingScale& scale)
 {
-    out = roundTo15Digits(a - b);
+    out = roundTo15Digits(a - b, scale);
     return true;
 }
-inline bool product(int64_t a, int64_t b, int64_t& out)
+inline bool product(int64_t a, int64_t b, int64_t& out, RoundingScale&)
 {
     if (__builtin_mul_overflow(a, b, &out) || !withinLimit(out)) return false;
     return out != 0 || (a >= 0 && b >= 0);  // -0 as a double
 }
-inline bool product(double a, double b, double& out)
+inline bool product(double a, double b, double& out, RoundingScale& scale)
 {
-    out = roundTo15Digits(a * b);
+    out = roundTo15Digits(a * b, scale);
     return true;
 }
-inline bool quotient(int64_t, int64_t, int64_t&) { return false; }  // never in a whole-number tree
-inline bool quotient(double a, double b, double& out)
+inline bool quotient(int64_t, int64_t, int64_t&, RoundingScale&) { return false; }  // never in a whole-number tree
+inline bool quotient(double a, double b, double& out, RoundingScale& scale)
 {
     if (b == 0) return false;
-    out = roundTo15Digits(a / b);
+    out = roundTo15Digits(a / b, scale);
     return true;
 }
 inline bool negative(int64_t& x) { return x != 0 && (x = -x, true); }  // -0 is a value of its own on doubles
@@ -219,10 +219,10 @@ bool arithmetic(const NumberNode<T>& n, const Store& store, T& out)
 {
     T a, b;
     if (!operands<L, R>(n, store, a, b)) return false;
-    if constexpr (A == Arithmetic::Add) return sum(a, b, out);
-    else if constexpr (A == Arithmetic::Subtract) return difference(a, b, out);
-    else if constexpr (A == Arithmetic::Multiply) return product(a, b, out);
-    else return quotient(a, b, out);
+    if constexpr (A == Arithmetic::Add) return sum(a, b, out, n.scale);
+    else if constexpr (A == Arithmetic::Subtract) return difference(a, b, out, n.scale);
+    else if constexpr (A == Arithmetic::Multiply) return product(a, b, out, n.scale);
+    else return quotient(a, b, out, n.scale);
 }
 
 template <class T, Operand L, Operand R>

@@ -62,7 +62,8 @@ inline double scaledExactly(double x, int k, double& power)
 }
 
 // For |k| < 22, so that k can move by one. The sign stays with the value.
-inline double roundWithExactPowers(double x, int k)
+// A multiplying scale that served is kept in `scale`.
+inline double roundWithExactPowers(double x, int k, RoundingScale& scale)
 {
     double power;
     double y = scaledExactly(x, k, power);
@@ -72,7 +73,11 @@ inline double roundWithExactPowers(double x, int k)
         y = scaledExactly(x, k, power);
     }
     const double n = nearestDigits(y, [&] { return lostByScaling(x, y, power, k >= 0); });
-    return k >= 0 ? n / power : n * power;
+    if (k >= 0) {
+        scale = static_cast<RoundingScale>(k);
+        return n / power;
+    }
+    return n * power;
 }
 
 // ---- any other magnitude: powers of ten as pairs of doubles ------------------
@@ -161,18 +166,39 @@ double roundWithWidePowers(double a, int k)
     return std::copysign(roundWithWidePowers(a, k), x);
 }
 
-}  // namespace
-
-double roundTo15DigitsSlow(double x)
+// Every other number: the scale follows from the binary exponent.
+[[gnu::noinline]] double roundTo15DigitsAnew(double x, RoundingScale& scale)
 {
     const int biasedExponent = static_cast<int>((std::bit_cast<uint64_t>(x) >> 52) & 0x7ff);
     if (static_cast<unsigned>(biasedExponent - 1) < 0x7fe) {  // a normal number
         const int k = 14 - decimalExponentEstimate(biasedExponent);
-        if (k > -kLargestExactPower && k < kLargestExactPower) [[likely]] return roundWithExactPowers(x, k);
+        if (k > -kLargestExactPower && k < kLargestExactPower) [[likely]] return roundWithExactPowers(x, k, scale);
     } else if (biasedExponent == 0x7ff || x == 0) {
         return x;  // infinities, NaN and zeros
     }
     return roundBeyondExactPowers(x);
+}
+
+}  // namespace
+
+double roundTo15DigitsSlow(double x, RoundingScale& scale)
+{
+    // Any scale whose product lands in [1e14, 1e15) is the one the exponent
+    // would give, so a remembered scale that fits gives the same result.
+    const double power = kExactPowers[scale];
+    const double y = x * power;
+    const double magnitude = std::fabs(y);
+    if (magnitude >= 1e14 && magnitude < 1e15) [[likely]] {
+        const double n = nearestDigits(y, [&] { return lostByScaling(x, y, power, true); });
+        return n / power;
+    }
+    return roundTo15DigitsAnew(x, scale);
+}
+
+double roundTo15DigitsSlow(double x)
+{
+    RoundingScale scale = 0;
+    return roundTo15DigitsAnew(x, scale);
 }
 
 }  // namespace zx

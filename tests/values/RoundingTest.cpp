@@ -73,5 +73,34 @@ TEST(Rounding, AgreesWithTheFifteenDigitText)
     EXPECT_GT(checked, 550000);
 }
 
+// A caller's remembered scale only speeds the rounding up: runs of results of
+// one magnitude, and results that leave it (across a power of ten, to zero,
+// to infinity), round as they do without one.
+TEST(Rounding, ARememberedScaleGivesTheSameResults)
+{
+    std::mt19937_64 random(20261213);
+    RoundingScale scale = 0;
+    const auto expectSame = [&](double x) {
+        const double withScale = roundTo15Digits(x, scale);
+        ASSERT_EQ(std::bit_cast<uint64_t>(withScale), std::bit_cast<uint64_t>(roundTo15Digits(x))) << x;
+    };
+    for (int run = 0; run < 3000; ++run) {
+        const double magnitude = std::pow(10.0, static_cast<int>(random() % 50) - 25);
+        for (int i = 0; i < 50; ++i) {
+            const double x = magnitude * (static_cast<double>(random() % 20000001) - 10000000) / 1234567.0;
+            expectSame(x);
+            expectSame(std::nextafter(magnitude, 0.0));  // just below a power of ten
+            expectSame(-x / 3);
+        }
+    }
+    for (const double x : {0.0, -0.0, 0.5, 1e-300, 5e-324, 1e300, HUGE_VAL, -HUGE_VAL, std::nan(""), 0.1 + 0.2, 999999999999999.9}) {
+        if (std::isnan(x)) {
+            EXPECT_TRUE(std::isnan(roundTo15Digits(x, scale)));
+            continue;
+        }
+        expectSame(x);
+    }
+}
+
 }  // namespace
 }  // namespace zx
