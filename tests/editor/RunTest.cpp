@@ -159,7 +159,10 @@ TEST(EditorRun, FailuresLeaveTheEditorUsable)
     // A peer that answers half a frame and hangs up.
     Editor editor;
     QLocalServer server;
-    ASSERT_TRUE(server.listen(editorSocketName()));
+    // A runtime stopped by force leaves its socket file; an earlier test
+    // process with this one's number may have left one of this name.
+    QLocalServer::removeServer(editorSocketName());
+    ASSERT_TRUE(server.listen(editorSocketName())) << server.errorString().toStdString();
     QObject::connect(&server, &QLocalServer::newConnection, [&] {
         QLocalSocket* peer = server.nextPendingConnection();
         QObject::connect(peer, &QLocalSocket::readyRead, peer, [peer] {
