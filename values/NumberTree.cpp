@@ -212,24 +212,73 @@ inline bool operands(const NumberNode<T>& n, const Store& store, T& a, T& b)
     }
 }
 
+// A numeric scalar whose cell this run has found, read without a call; false
+// when the cell must be found first (or the name is no numeric scalar).
+inline bool peekScalar(const VariableRef& ref, const Store& store, int64_t& out)
+{
+    if (ref.generation != store.generation() || ref.cellKind != KindInteger) return false;
+    out = *static_cast<const int32_t*>(ref.cell);
+    return true;
+}
+inline bool peekScalar(const VariableRef& ref, const Store& store, double& out)
+{
+    if (ref.generation != store.generation()) return false;
+    if (ref.cellKind == KindInteger) out = *static_cast<const int32_t*>(ref.cell);
+    else if (ref.cellKind == KindReal) out = *static_cast<const double*>(ref.cell);
+    else return false;
+    return true;
+}
+
+// The operands of a node without children: variables and a constant.
+template <Operand L, Operand R, class T>
+inline bool peekOperands(const NumberNode<T>& n, const Store& store, T& a, T& b)
+{
+    if (!peekScalar(*n.ref, store, a)) return false;
+    if constexpr (R == Operand::Constant) {
+        b = n.constant;
+        return true;
+    } else {
+        return peekScalar(*n.right->ref, store, b);
+    }
+}
+
 enum class Arithmetic { Add, Subtract, Multiply, Divide };
 
-template <class T, Operand L, Operand R, Arithmetic A>
-bool arithmetic(const NumberNode<T>& n, const Store& store, T& out)
+template <class T, Arithmetic A>
+inline bool apply(const NumberNode<T>& n, T a, T b, T& out)
 {
-    T a, b;
-    if (!operands<L, R>(n, store, a, b)) return false;
     if constexpr (A == Arithmetic::Add) return sum(a, b, out, n.scale);
     else if constexpr (A == Arithmetic::Subtract) return difference(a, b, out, n.scale);
     else if constexpr (A == Arithmetic::Multiply) return product(a, b, out, n.scale);
     else return quotient(a, b, out, n.scale);
 }
 
-template <class T, Operand L, Operand R>
-bool compare(const NumberNode<T>& n, const Store& store, T& out)
+template <class T, Operand L, Operand R, Arithmetic A>
+[[gnu::noinline]] bool arithmeticResolving(const NumberNode<T>& n, const Store& store, T& out)
 {
     T a, b;
     if (!operands<L, R>(n, store, a, b)) return false;
+    return apply<T, A>(n, a, b, out);
+}
+
+template <class T, Operand L, Operand R, Arithmetic A>
+bool arithmetic(const NumberNode<T>& n, const Store& store, T& out)
+{
+    if constexpr (L != Operand::Node && R != Operand::Node) {
+        // Cells already found: no call on the way, so no stack frame.
+        T a, b;
+        if (peekOperands<L, R>(n, store, a, b)) [[likely]] return apply<T, A>(n, a, b, out);
+        return arithmeticResolving<T, L, R, A>(n, store, out);
+    } else {
+        T a, b;
+        if (!operands<L, R>(n, store, a, b)) return false;
+        return apply<T, A>(n, a, b, out);
+    }
+}
+
+template <class T>
+inline bool comparison(const NumberNode<T>& n, T a, T b, T& out)
+{
     bool holds = false;
     switch (n.comparison) {
     case Comparison::Equal: holds = a == b; break;
@@ -241,6 +290,25 @@ bool compare(const NumberNode<T>& n, const Store& store, T& out)
     }
     out = holds ? 1 : 0;
     return true;
+}
+
+template <class T, Operand L, Operand R>
+[[gnu::noinline]] bool compareResolving(const NumberNode<T>& n, const Store& store, T& out)
+{
+    T a, b;
+    return operands<L, R>(n, store, a, b) && comparison(n, a, b, out);
+}
+
+template <class T, Operand L, Operand R>
+bool compare(const NumberNode<T>& n, const Store& store, T& out)
+{
+    T a, b;
+    if constexpr (L != Operand::Node && R != Operand::Node) {
+        if (peekOperands<L, R>(n, store, a, b)) [[likely]] return comparison(n, a, b, out);
+        return compareResolving<T, L, R>(n, store, out);
+    } else {
+        return operands<L, R>(n, store, a, b) && comparison(n, a, b, out);
+    }
 }
 
 template <class T>
