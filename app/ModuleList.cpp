@@ -1,6 +1,5 @@
-// The one list of the runtime's modules. A new statement family is a folder
-// with its module, its keywords marked with the family in host/Keywords.def,
-// and one line here.
+// The second part of the list of the runtime's modules (app/CoreModuleList.cpp):
+// families that need Qt's application object, in libzoltravex-gui.so.
 #include "app/ModuleList.h"
 
 #include "app/Engine3DProxy.h"
@@ -10,10 +9,7 @@
 #include "gui/clipboard/Clipboard.h"
 #include "gui/draw2d/Draw2D.h"
 #include "gui/sprites/Sprites.h"
-#include "host/CoreModules.h"
 #include "host/Runtime.h"
-#include "host/errors/ErrorModule.h"
-#include "io/FileStatements.h"
 #include "io/midi/Midi.h"
 #include "io/outside/Launch.h"
 #include "io/outside/UserLibrary.h"
@@ -22,25 +18,28 @@
 
 namespace zx {
 
+void makeApplicationModules(std::vector<std::unique_ptr<Module>>& modules, GuiFrontend* gui)
+{
+    modules.push_back(makeUserLibraryModule());
+    modules.push_back(makeSpreadsheetModule(gui && !gui->headless()));
+    modules.push_back(makeLaunchModule());
+    modules.push_back(makePortModule());
+    modules.push_back(makeMidiModule());
+    if (!gui) return;
+    modules.push_back(makeObjectModule(*gui));
+    modules.push_back(makeDraw2DModule());
+    modules.push_back(makeSpriteModule());
+    modules.push_back(makeEngine3DProxyModule(*gui));  // the Scene3D and Object3D families
+    modules.push_back(makeClipboardModule());
+    modules.push_back(makeSoundProxyModule());  // the Sound family
+}
+
 void installModules(Runtime& rt, GuiFrontend* gui)
 {
-    rt.install(makeControlModule());
-    rt.install(makeErrorModule());
-    rt.install(makeValueModule());
-    rt.install(makePrintModule());
-    rt.install(makeFileModule());
-    rt.install(makeUserLibraryModule());
-    rt.install(makeSpreadsheetModule(gui && !gui->headless()));
-    rt.install(makeLaunchModule());
-    rt.install(makePortModule());
-    rt.install(makeMidiModule());
-    if (!gui) return;
-    rt.install(makeObjectModule(*gui));
-    rt.install(makeDraw2DModule());
-    rt.install(makeSpriteModule());
-    rt.install(makeEngine3DProxyModule(*gui));  // the Scene3D and Object3D families
-    rt.install(makeClipboardModule());
-    rt.install(makeSoundProxyModule());  // the Sound family
+    installCoreModules(rt);
+    std::vector<std::unique_ptr<Module>> modules;
+    makeApplicationModules(modules, gui);
+    for (auto& m : modules) rt.install(std::move(m));
 }
 
 }  // namespace zx

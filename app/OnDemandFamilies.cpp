@@ -25,8 +25,18 @@ void loadThenRun(Runtime& rt, LineInfo& line)
 {
     const auto& loaders = rt.extension<LoaderOfFamily>().loaders;
     const auto found = line.keyword ? loaders.find(line.keyword->family) : loaders.end();
-    const bool available = found != loaders.end() && found->second->load();
+    OnDemandFamilies* const loader = found != loaders.end() ? found->second : nullptr;
+    const bool available = loader && loader->load();
     const StatementHandler handler = available ? rt.handlerFor(line.stmt) : nullptr;
+    if (handler == loadThenRun) {
+        // The library brought a stand-in of another library's (the windows
+        // bring those of the 3D engine): that one loads next.
+        const auto next = loaders.find(line.keyword->family);
+        if (next != loaders.end() && next->second != loader) {
+            loadThenRun(rt, line);
+            return;
+        }
+    }
     if (!handler || handler == loadThenRun) {
         reportStatementNotAvailable(rt, line);
         return;
@@ -41,20 +51,25 @@ void OnDemandFamilies::addStatements(StatementTable& t)
 {
     statements_ = &t;
     for (const Keyword& k : allKeywords())
-        if (isOwnFamily(k.family)) t.add(k.stmt, loadThenRun);
+        if (standsInFor(k, t)) {
+            t.add(k.stmt, loadThenRun);
+            families_.push_back(k.family);
+        }
+}
+
+bool OnDemandFamilies::standsInForFunction(Runtime&, int index) const
+{
+    return isOwnFunction(reservedFunction(index).name);
 }
 
 void OnDemandFamilies::addFunctions(Runtime& rt)
 {
     runtime_ = &rt;
     auto& loaders = rt.extension<LoaderOfFamily>().loaders;
-    for (const Keyword& k : allKeywords())
-        if (isOwnFamily(k.family)) loaders[k.family] = this;
-    for (int i = 0; i < reservedFunctionCount(); ++i) {
-        const std::string_view name = reservedFunction(i).name;
-        if (isOwnFunction(name))
-            rt.evaluator().defineFunction(name, [this](FunctionCall& c) { return callAfterLoading(c); });
-    }
+    for (const Family f : families_) loaders[f] = this;
+    for (int i = 0; i < reservedFunctionCount(); ++i)
+        if (standsInForFunction(rt, i))
+            rt.evaluator().defineFunction(reservedFunction(i).name, [this](FunctionCall& c) { return callAfterLoading(c); });
 }
 
 bool OnDemandFamilies::systemNumber(Runtime& rt, SystemVariable v, double& out)

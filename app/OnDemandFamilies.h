@@ -33,16 +33,22 @@ public:
 protected:
     virtual bool isOwnFamily(Family f) const = 0;
     virtual bool isOwnFunction(std::string_view) const { return false; }
+    // Whether keyword `k` and reserved function `index` get stand-ins: by
+    // default those of the own families and the own functions.
+    virtual bool standsInFor(const Keyword& k, const StatementTable&) const { return isOwnFamily(k.family); }
+    virtual bool standsInForFunction(Runtime& rt, int index) const;
     // The library's modules, in the order they are installed; false when the
     // library is not available.
     virtual bool loadModules(std::vector<std::unique_ptr<Module>>& modules) = 0;
     // A system variable asked for before the library is loaded.
     virtual bool systemNumberBeforeLoading(SystemVariable, double&) { return false; }
+    Runtime* runtime() const { return runtime_; }
 
 private:
     bool callAfterLoading(FunctionCall& c);
 
     StatementTable* statements_ = nullptr;
+    std::vector<Family> families_;  // of the keywords with stand-ins
     Runtime* runtime_ = nullptr;
     bool loaded_ = false;
     std::vector<std::unique_ptr<Module>> modules_;  // the library's, once loaded

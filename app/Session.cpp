@@ -1,5 +1,7 @@
 #include "app/Session.h"
 
+#include <QCoreApplication>
+
 #include "app/EditorLink.h"
 #include "host/Frontend.h"
 #include "host/Runtime.h"
@@ -10,7 +12,13 @@ Session::Session(Runtime& runtime, QObject* parent) : QObject(parent), rt_(runti
 {
     timer1_.setInterval(300);
     connect(&timer1_, &QTimer::timeout, this, &Session::runPending);
-    timer1_.start();
+}
+
+void Session::watchForRuns()
+{
+    // Without Qt's application object (a headless run before its windows
+    // load) nothing can start a run later: the run in progress is the last.
+    if (QCoreApplication::instance() && !timer1_.isActive()) timer1_.start();
 }
 
 Session::~Session() = default;
@@ -22,6 +30,7 @@ bool Session::startEditorLink(QString* error)
     link_->onProgram = [this](const QByteArray& text) { acceptProgram(text); };
     if (!link_->listen(error)) return false;
     rt_.sendToEditor = [this](const std::string& text) { link_->send(text); };
+    watchForRuns();
     return true;
 }
 
@@ -39,6 +48,7 @@ void Session::runStandAlone()
 {
     rt_.standAlone = true;
     rt_.scheduler().requestRun();
+    watchForRuns();
     runPending();
 }
 

@@ -32,6 +32,9 @@ public:
     void acceptProgram(const QByteArray& text);
 
 private:
+    // Starts the start timer, once Qt's application object exists.
+    void watchForRuns();
+
     Runtime& rt_;
     QTimer timer1_;
     std::unique_ptr<EditorLink> link_;

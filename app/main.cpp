@@ -1,5 +1,5 @@
 // zoltravex: the runtime's entry point.
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -9,13 +9,13 @@
 
 #include "app/Bundle.h"
 #include "app/CommandLine.h"
-#include "app/Engine3DProxy.h"
+#include "app/GuiLibrary.h"
+#include "app/GuiProxy.h"
+#include "app/LazyGuiFrontend.h"
 #include "app/LibraryChatter.h"
 #include "app/ModuleList.h"
 #include "app/Session.h"
-#include "gui/GuiFrontend.h"
-#include "gui/MainWindow.h"
-#include "gui/SurfaceView.h"
+#include "host/MainCaption.h"
 #include "host/Payload.h"
 #include "host/PluginLibrary.h"
 #include "host/ReadFile.h"
@@ -127,33 +127,41 @@ int main(int argc, char** argv)
     qtMessageHandler = qInstallMessageHandler(keepQtChatterOffStderr);
     zx::routeLibraryChatter();
     zx::installStopSignalHandlers();
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
 
-    zx::SurfaceView::setNobodyLooks(cl.headless);
-    zx::GuiFrontend frontend(cl.headless);
+    zx::LazyGuiFrontend frontend(argc, argv, cl.headless);
     zx::Runtime runtime(frontend);
-    zx::installModules(runtime, &frontend);
+    zx::installCoreModules(runtime);
+    std::unique_ptr<zx::Module> guiFamilies = zx::makeGuiProxyModule(frontend);
+    zx::Module& guiProxy = *guiFamilies;
+    runtime.install(std::move(guiFamilies));
     runtime.programArguments.push_back(exe);
     runtime.programArguments.insert(runtime.programArguments.end(), cl.programArgs.begin(), cl.programArgs.end());
 
     zx::Session session(runtime);
-    frontend.mainWindow().onClose = [&] {
+    frontend.onMainWindowClosed = [&] {
         if (!runtime.standAlone) runtime.Send_To_Editor("-2/Close");
         runtime.endProcess(0);
     };
 
     const bool standAlone = appended || !cl.programFile.empty();
+    // A headless program starts without windows, which load when it first
+    // needs them; shown windows, and the editor's runs, have them from the start.
+    const bool windowsFirst = !cl.headless || !standAlone;
+    if (windowsFirst && !zx::loadGuiFamilies(guiProxy)) return 1;
     if (standAlone) {
         if (appended) runtime.sourceLines = std::move(appended->lines);
         else runtime.loadSource(programText);
         session.afterRun = [&] {
-            if (!cl.screenshot.empty() && zx::loadedScenesDrawnBlank(runtime))
-                std::cerr << "zoltravex: 3D scenes need an OpenGL display (for example xvfb-run); they are left blank\n";
-            if (!cl.screenshot.empty() && !frontend.saveScreenshot(QString::fromStdString(cl.screenshot)))
-                std::cerr << "zoltravex: cannot save the screenshot " << cl.screenshot << "\n";
+            if (!cl.screenshot.empty()) {
+                zx::GuiHost* windows = frontend.windows();
+                if (windows) windows->saveScreenshot(runtime, cl.screenshot);
+            }
             if (cl.headless) runtime.endProcess(runtime.hadUntrappedError ? 1 : 0);
         };
+        if (!windowsFirst) {
+            session.runStandAlone();
+            runtime.endProcess(runtime.hadUntrappedError ? 1 : 0);
+        }
         QTimer::singleShot(0, &session, [&] { session.runStandAlone(); });
     } else {
         QString linkError;
@@ -162,5 +170,5 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    return app.exec();
+    return frontend.windows()->exec();
 }

@@ -3,10 +3,9 @@
 #include <functional>
 
 #include "gui/FormWindow.h"
+#include "host/MainCaption.h"
 
 namespace zx {
-
-inline constexpr const char* kMainCaption = "ZOLTRAVEX V 0.9.21i4";
 
 class MainWindow : public FormWindow {
     Q_OBJECT

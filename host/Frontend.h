@@ -3,6 +3,7 @@
 // implements it with windows and dialogs; the console front end (tests,
 // terminals) with standard streams.
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -54,6 +55,11 @@ public:
     virtual void imprime(const std::string& text, bool stayOnLine) = 0;
     // Where the next print on a drawing surface starts.
     PrintPosition printPosition;
+    // PRINT_LOCATE and its kin: moves it; a coordinate not given stays.
+    virtual void movePrintPosition(std::optional<double> x, std::optional<double> y)
+    {
+        printPosition.moveTo(x.value_or(printPosition.x()), y.value_or(printPosition.y()));
+    }
     // Reads one line typed by the user into FORM0 (echoed when `echo`).
     // False when no more input can come (standard input ended): the run stops.
     virtual bool readTypedLine(std::string& out, bool echo) = 0;

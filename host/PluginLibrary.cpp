@@ -61,7 +61,7 @@ void* loadPluginEntry(const PluginLibrary& library)
     // symbol missing in this executable fails here; the libraries it needs
     // bind their functions as they are first called, which saves a fifth of
     // the cost of loading.
-    void* handle = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    void* handle = ::dlopen(path.c_str(), RTLD_LAZY | (library.global ? RTLD_GLOBAL : RTLD_LOCAL));
     void* entry = handle ? ::dlsym(handle, library.entry) : nullptr;
     if (!entry) {
         const char* why = ::dlerror();

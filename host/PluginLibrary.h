@@ -12,6 +12,7 @@ struct PluginLibrary {
     const char* entry;         // the one function the runtime asks for
     const char* what;          // for messages: "the 3D engine"
     const char* consequence;   // for messages: "3D statements are not available"
+    bool global = false;       // its code serves the libraries loaded after it
 };
 
 // Loads `library` and returns its entry point; null, after a message on

@@ -108,21 +108,21 @@ void printLocate(Runtime& rt, LineInfo& line)
         rt.reportError(errors::NotCorrectArithmeticExpression);
         return;
     }
-    rt.frontend.printPosition.moveTo(x, y);
+    rt.frontend.movePrintPosition(x, y);
 }
 
 void printXLocate(Runtime& rt, LineInfo& line)
 {
     double x;
     if (!rt.numericArg(line, 0, x, errors::NotCorrectArithmeticExpression)) return;
-    rt.frontend.printPosition.moveTo(x, rt.frontend.printPosition.y());
+    rt.frontend.movePrintPosition(x, std::nullopt);
 }
 
 void printYLocate(Runtime& rt, LineInfo& line)
 {
     double y;
     if (!rt.numericArg(line, 0, y, errors::NotCorrectArithmeticExpression)) return;
-    rt.frontend.printPosition.moveTo(rt.frontend.printPosition.x(), y);
+    rt.frontend.movePrintPosition(std::nullopt, y);
 }
 
 // ---- INPUT --------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "host/Text.h"
 
+#include <algorithm>
+
 namespace zx {
 
 namespace {
@@ -86,6 +88,17 @@ std::string latin1ToUtf8(std::string_view latin1)
         }
     }
     return out;
+}
+
+void writeUtf8(std::FILE* stream, const std::string& latin1)
+{
+    const bool ascii = std::all_of(latin1.begin(), latin1.end(), [](char c) { return static_cast<signed char>(c) >= 0; });
+    if (ascii) {
+        std::fwrite(latin1.data(), 1, latin1.size(), stream);
+        return;
+    }
+    const std::string utf8 = latin1ToUtf8(latin1);
+    std::fwrite(utf8.data(), 1, utf8.size(), stream);
 }
 
 }  // namespace zx

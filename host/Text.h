@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers on Latin-1 byte strings.
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,5 +63,7 @@ std::string utf8ToLatin1IfValid(std::string_view bytes);
 std::vector<std::string> splitSourceText(std::string_view text);
 // Latin-1 to UTF-8, for terminals and Qt.
 std::string latin1ToUtf8(std::string_view latin1);
+// Latin-1 text to standard output or standard error, as UTF-8.
+void writeUtf8(std::FILE* stream, const std::string& latin1);
 
 }  // namespace zx

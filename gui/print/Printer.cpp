@@ -13,17 +13,6 @@
 
 namespace zx {
 
-void writeUtf8(std::FILE* stream, const std::string& latin1)
-{
-    const bool ascii = std::all_of(latin1.begin(), latin1.end(), [](char c) { return static_cast<signed char>(c) >= 0; });
-    if (ascii) {
-        std::fwrite(latin1.data(), 1, latin1.size(), stream);
-        return;
-    }
-    const std::string utf8 = latin1ToUtf8(latin1);
-    std::fwrite(utf8.data(), 1, utf8.size(), stream);
-}
-
 GuiObject* Printer::targetObject()
 {
     if (!state_ || state_->targets.print == 0) return nullptr;
@@ -80,6 +69,11 @@ void Printer::unprint(const std::string& text)
     if (!view) return;
     PrintPosition& at = frontend_.printPosition;
     at.moveTo(view->eraseTextBefore(fromLatin1(text), at.x(), static_cast<int>(std::lround(at.y()))), at.y());
+}
+
+void Printer::replay(const std::string& text, bool stayOnLine)
+{
+    printOnSurface(*frontend_.mainWindow().client(), text, stayOnLine);
 }
 
 void Printer::endEchoLine()

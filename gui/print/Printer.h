@@ -10,6 +10,7 @@
 #include <string>
 
 #include "gui/ObjectKinds.h"
+#include "host/Text.h"
 
 namespace zx {
 
@@ -34,6 +35,12 @@ public:
     // Ends the echoed line on standard output, so that what is written next
     // (an error on standard error) starts on a line of its own.
     void endEchoLine();
+    // Whether the last line written to standard output is still open (it was
+    // written before the windows existed).
+    void setEchoLineOpen(bool open) { echoLineOpen_ = open; }
+    // A print that went to standard output before the windows existed: drawn
+    // on FORM0, the only print target then, and not written again.
+    void replay(const std::string& text, bool stayOnLine);
 
     // Printing on a kind of target that another module draws (a 3D scene):
     // the handler prints object `objectNumber` at the print position and moves
@@ -57,8 +64,5 @@ private:
     QElapsedTimer lastPrintPump_;
     std::map<Kind, KindPrinter> kindPrinters_;
 };
-
-// Latin-1 text to standard output or standard error, as UTF-8.
-void writeUtf8(std::FILE* stream, const std::string& latin1);
 
 }  // namespace zx

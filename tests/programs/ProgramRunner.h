@@ -61,12 +61,16 @@ public:
         return r;
     }
 
-    // `executable` copied into this directory, alone: without the libraries
-    // of its own that it looks for beside itself.
-    QString lonelyCopy(const QString& executable) const
+    // `executable` copied into this directory without the libraries of its
+    // own that it looks for beside itself, except the windows' (unless
+    // `withoutWindows`), which it needs to show any.
+    QString lonelyCopy(const QString& executable, bool withoutWindows = false) const
     {
-        const QString copy = file(QFileInfo(executable).fileName());
+        const QFileInfo original(executable);
+        const QString copy = file(original.fileName());
         if (!QFile::exists(copy)) QFile::copy(executable, copy);
+        const QString windows = original.dir().filePath(QStringLiteral("libzoltravex-gui.so"));
+        if (!withoutWindows && QFile::exists(windows)) QFile::copy(windows, file(QStringLiteral("libzoltravex-gui.so")));
         return copy;
     }
 

@@ -1,0 +1,189 @@
+#include "app/LazyGuiFrontend.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <utility>
+#include <unistd.h>
+
+#include "app/GuiLibrary.h"
+#include "host/Text.h"
+
+namespace zx {
+
+LazyGuiFrontend::LazyGuiFrontend(int& argc, char** argv, bool headless)
+    : argc_(argc), argv_(argv), headless_(headless)
+{
+}
+
+GuiHost* LazyGuiFrontend::windows()
+{
+    if (host_ || loadFailed_) return host_;
+    GuiHost* host = loadGuiHost(argc_, argv_, headless_);
+    if (!host) {
+        loadFailed_ = true;
+        return nullptr;
+    }
+    host_ = host;
+    if (onMainWindowClosed) host->onMainWindowClosed(onMainWindowClosed);
+    Frontend& f = host->frontend();
+    if (scheduler_) f.attach(*scheduler_);
+    // FORM0 as the run made it so far: reset and shown at its start, then
+    // every print and move in order.
+    if (reset_) f.resetMainWindow();
+    if (shown_) f.showMainWindow();
+    for (const Kept& k : kept_) {
+        if (k.move) f.movePrintPosition(k.x, k.y);
+        else host->replayPrint(k.text, k.stayOnLine);
+    }
+    host->setEchoLineOpen(echoLineOpen_);
+    std::vector<Kept>().swap(kept_);
+    return host_;
+}
+
+Frontend* LazyGuiFrontend::qt()
+{
+    GuiHost* host = windows();
+    return host ? &host->frontend() : nullptr;
+}
+
+void LazyGuiFrontend::keep(Kept k)
+{
+    kept_.push_back(std::move(k));
+    if (kept_.size() >= kMostKept) windows();
+}
+
+void LazyGuiFrontend::imprime(const std::string& text, bool stayOnLine)
+{
+    if (host_) {
+        host_->frontend().imprime(text, stayOnLine);
+        return;
+    }
+    writeUtf8(stdout, text);
+    if (!stayOnLine) std::fputc('\n', stdout);
+    echoLineOpen_ = stayOnLine;
+    keep({text, stayOnLine, false, {}, {}});
+}
+
+void LazyGuiFrontend::movePrintPosition(std::optional<double> x, std::optional<double> y)
+{
+    if (host_) host_->frontend().movePrintPosition(x, y);
+    else keep({std::string(), false, true, x, y});
+}
+
+void LazyGuiFrontend::showErrorBox(const std::string& text)
+{
+    if (host_) {
+        host_->frontend().showErrorBox(text);
+        return;
+    }
+    // As the headless Qt front end reports it.
+    if (std::exchange(echoLineOpen_, false)) std::fputc('\n', stdout);
+    std::fflush(stdout);
+    writeUtf8(stderr, text);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+void LazyGuiFrontend::terminate(int exitCode)
+{
+    if (host_) host_->frontend().terminate(exitCode);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(exitCode);
+}
+
+// ---- without windows, nothing to wait for or to show -------------------------------
+
+void LazyGuiFrontend::letMessagesThrough()
+{
+    if (host_) host_->frontend().letMessagesThrough();
+}
+
+void LazyGuiFrontend::letRepaintsThrough()
+{
+    if (host_) host_->frontend().letRepaintsThrough();
+}
+
+void LazyGuiFrontend::pause(int ms)
+{
+    if (host_) host_->frontend().pause(ms);
+    else std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void LazyGuiFrontend::waitForMessages(int ms)
+{
+    if (host_) host_->frontend().waitForMessages(ms);
+    else std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void LazyGuiFrontend::interruptWaits()
+{
+    if (host_) host_->frontend().interruptWaits();
+}
+
+void LazyGuiFrontend::dispatchSoon()
+{
+    if (host_) host_->frontend().dispatchSoon();
+}
+
+void LazyGuiFrontend::showMainWindow()
+{
+    if (host_) host_->frontend().showMainWindow();
+    else shown_ = true;
+}
+
+void LazyGuiFrontend::resetMainWindow()
+{
+    if (host_) {
+        host_->frontend().resetMainWindow();
+        return;
+    }
+    reset_ = true;
+    kept_.clear();
+}
+
+bool LazyGuiFrontend::inputFromControl() const
+{
+    // Controls exist only with the windows.
+    return host_ && host_->frontend().inputFromControl();
+}
+
+// ---- these need the windows -----------------------------------------------------------
+
+void LazyGuiFrontend::closeMainWindow()
+{
+    if (Frontend* f = qt()) f->closeMainWindow();
+}
+
+bool LazyGuiFrontend::askYesNo(const std::string& text)
+{
+    Frontend* f = qt();
+    return !f || f->askYesNo(text);
+}
+
+bool LazyGuiFrontend::readTypedLine(std::string& out, bool echo)
+{
+    Frontend* f = qt();
+    return f && f->readTypedLine(out, echo);
+}
+
+void LazyGuiFrontend::messageBox(const std::string& text)
+{
+    if (Frontend* f = qt()) f->messageBox(text);
+}
+
+int LazyGuiFrontend::messageDialog(DialogKind kind, bool yesNo, const std::string& text)
+{
+    Frontend* f = qt();
+    return f ? f->messageDialog(kind, yesNo, text) : 0;
+}
+
+bool LazyGuiFrontend::inputDialog(const std::string& caption, const std::string& prompt,
+                                  const std::string& defaultText, std::string& out)
+{
+    Frontend* f = qt();
+    return f && f->inputDialog(caption, prompt, defaultText, out);
+}
+
+}  // namespace zx

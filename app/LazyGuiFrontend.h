@@ -1,0 +1,80 @@
+#pragma once
+// The front end of zoltravex. A headless run starts without windows: what
+// it prints goes to standard output and is kept, so that FORM0 shows it once
+// the windows exist. The first need of them (a statement or function of
+// theirs, a dialog, typed input) loads them (app/GuiLibrary.h); from then on
+// everything goes to the Qt front end, as it does from the start when
+// windows show.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/Frontend.h"
+
+namespace zx {
+
+class GuiHost;
+
+class LazyGuiFrontend : public Frontend {
+public:
+    // `argc` and `argv` make Qt's application object: they must outlive it.
+    LazyGuiFrontend(int& argc, char** argv, bool headless);
+
+    // The windows, loaded now when they are not yet; null, after a message,
+    // when their library is missing.
+    GuiHost* windows();
+    bool windowsLoaded() const { return host_ != nullptr; }
+    // What closing FORM0 does, once it exists.
+    std::function<void()> onMainWindowClosed;
+
+    void showErrorBox(const std::string& text) override;
+    bool askYesNo(const std::string& text) override;
+    void letMessagesThrough() override;
+    void letRepaintsThrough() override;
+    void pause(int ms) override;
+    void waitForMessages(int ms) override;
+    void interruptWaits() override;
+    void dispatchSoon() override;
+    void closeMainWindow() override;
+    void showMainWindow() override;
+    void resetMainWindow() override;
+    void imprime(const std::string& text, bool stayOnLine) override;
+    void movePrintPosition(std::optional<double> x, std::optional<double> y) override;
+    bool readTypedLine(std::string& out, bool echo) override;
+    bool inputFromControl() const override;
+    void messageBox(const std::string& text) override;
+    int messageDialog(DialogKind kind, bool yesNo, const std::string& text) override;
+    bool inputDialog(const std::string& caption, const std::string& prompt, const std::string& defaultText,
+                     std::string& out) override;
+    void terminate(int exitCode) override;
+
+    // Prints and moves kept at most before the windows load anyway: what FORM0
+    // shows stays exact, and the memory it takes small.
+    static constexpr size_t kMostKept = 4096;
+
+private:
+    // A print, or a move of the print position, to show on FORM0 later.
+    struct Kept {
+        std::string text;
+        bool stayOnLine = false;
+        bool move = false;
+        std::optional<double> x, y;
+    };
+
+    // The Qt front end, loading the windows; null when they cannot load.
+    Frontend* qt();
+    void keep(Kept k);
+
+    int& argc_;
+    char** argv_;
+    bool headless_;
+    GuiHost* host_ = nullptr;
+    bool loadFailed_ = false;
+    std::vector<Kept> kept_;
+    bool echoLineOpen_ = false;
+    // What the run did to FORM0 before the windows existed.
+    bool reset_ = false, shown_ = false;
+};
+
+}  // namespace zx

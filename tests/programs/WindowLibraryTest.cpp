@@ -1,0 +1,137 @@
+// The windows are libzoltravex-gui.so beside zoltravex, which links neither
+// Qt Widgets nor Qt Gui. A headless program loads them the first time it
+// needs them; what it printed before then is on FORM0 as if they had been
+// there from the start. Without the library a headless program that only
+// prints still runs, and the rest is reported.
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "ProgramRunner.h"
+
+namespace zx::test {
+namespace {
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Whether the first printed line ("first line" in black at the top left) is there.
+bool showsTheFirstLine(const QImage& shot)
+{
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 80; ++x)
+            if (qGray(shot.pixel(x, y)) < 80) return true;
+    return false;
+}
+
+TEST(WindowLibrary, ZoltravexLinksNeitherQtWidgetsNorQtGui)
+{
+    const std::string needed = toolOutput("readelf", {"-d", ZX_BINARY});
+    ASSERT_TRUE(contains(needed, "[libQt6Core.so")) << needed;
+    EXPECT_FALSE(contains(needed, "libQt6Widgets")) << needed;
+    EXPECT_FALSE(contains(needed, "libQt6Gui")) << needed;
+    const QString library = QFileInfo(ZX_BINARY).dir().filePath("libzoltravex-gui.so");
+    EXPECT_TRUE(contains(toolOutput("readelf", {"-d", library}), "[libQt6Widgets.so"));
+}
+
+TEST(WindowLibrary, AHeadlessProgramLoadsTheWindowsWhenItNeedsThem)
+{
+    struct Case {
+        const char* name;
+        std::string source;
+        std::string out;
+        bool loads;
+    } cases[] = {
+        {"arithmetic and printing", "DIM A\nA = 2 / 3\nPRINT A; \" \";\nPRINT_LOCATE 10, 10\nPRINT 1\n",
+         "0.666666666666667 1\n", false},
+        {"files", "FILE_OPEN_WRITE 1,\"t.txt\"\nFILE_WRITELN 1,\"x\"\nFILE_CLOSE 1\nPRINT FILE_EXISTS(\"t.txt\")\n",
+         "1\n", false},
+        {"an error", "PRINT \"a\";\nFOO\n", "a\n", false},
+        {"an object", "BUTTON 1\nPRINT NUMBER_OBJECTS\n", "1\n", true},
+        {"a function of the windows", "DIM C\nC = COLOR_PIXEL_RED(0, 1, 1)\nPRINT C\n", "239\n", true},
+        {"a message", "MESSAGE \"hi\"\n", "hi\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramDir dir;
+        dir.write("prog.bas", c.source);
+        QProcessEnvironment env;
+        env.insert("LD_DEBUG", "files");
+        const RunResult r = dir.run(ZX_BINARY, {"--headless", "prog.bas"}, {}, env);
+        EXPECT_EQ(r.out, c.out);
+        ASSERT_TRUE(contains(r.err, "libQt6Core")) << "no loader trace";
+        EXPECT_EQ(contains(r.err, "libzoltravex-gui.so"), c.loads);
+        EXPECT_EQ(contains(r.err, "libQt6Widgets.so"), c.loads);
+    }
+}
+
+// The same prints, with the windows loaded before them (PRINT_TARGET_IS
+// needs them and changes nothing) and after them: the same text on standard
+// output and the same picture, also past the prints kept before the windows
+// load anyway, and with an error after a line left open.
+TEST(WindowLibrary, PrintsBeforeTheWindowsLoadShowOnFormZero)
+{
+    const std::string prints =
+        "DIM I%\nPRINT \"first\";\nPRINT \" line\"\nPRINT_LOCATE 200, 100\nPRINT \"placed\";\n"
+        "PRINT_Y_LOCATE 150\nPRINT \"below\"\nPRINT_X_LOCATE 300\nPRINT 3.5\n";
+    const std::string many = "FOR I% = 1 TO 5000\nPRINT_LOCATE I% / 10, 300\nPRINT I%;\nNEXT I%\n";
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string end;
+    } cases[] = {
+        {"a few prints", prints, ""},
+        {"more prints than are kept", prints + many, ""},
+        {"an error after an open line", prints + "PRINT \"open\";\n", "FOO\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramDir dir;
+        dir.write("first.bas", "PRINT_TARGET_IS 0\n" + c.body + c.end);
+        dir.write("after.bas", c.body + "PRINT_TARGET_IS 0\n" + c.end);
+        const RunResult first = dir.run(ZX_BINARY, {"--headless", "--screenshot", "first.png", "first.bas"});
+        const RunResult after = dir.run(ZX_BINARY, {"--headless", "--screenshot", "after.png", "after.bas"});
+        EXPECT_EQ(after.out, first.out);
+        EXPECT_EQ(after.err.empty(), first.err.empty()) << first.err << after.err;
+        EXPECT_EQ(after.exitCode, first.exitCode);
+        const QImage a(dir.file("first.png")), b(dir.file("after.png"));
+        ASSERT_FALSE(a.isNull());
+        EXPECT_TRUE(showsTheFirstLine(a));
+        EXPECT_TRUE(a == b);
+    }
+    // Without any statement of the windows, the screenshot loads them at the end.
+    ProgramDir dir;
+    dir.write("prog.bas", prints);
+    dir.write("first.bas", "PRINT_TARGET_IS 0\n" + prints);
+    EXPECT_EQ(dir.run(ZX_BINARY, {"--headless", "--screenshot", "prog.png", "prog.bas"}).exitCode, 0);
+    EXPECT_EQ(dir.run(ZX_BINARY, {"--headless", "--screenshot", "first.png", "first.bas"}).exitCode, 0);
+    EXPECT_TRUE(QImage(dir.file("prog.png")) == QImage(dir.file("first.png")));
+}
+
+TEST(WindowLibrary, WithoutItOnlyWindowlessProgramsRun)
+{
+    ProgramDir dir;
+    const QString alone = dir.lonelyCopy(ZX_BINARY, true);
+    const std::string missing =
+        "zoltravex: the window library " + dir.file("libzoltravex-gui.so").toStdString() + " is missing; windows are not available\n";
+    dir.write("prog.bas", "PRINT 1\n");
+    RunResult r = dir.run(alone, {"--headless", "prog.bas"});
+    EXPECT_EQ(r.out, "1\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.exitCode, 0);
+
+    dir.write("prog.bas", "PRINT 1\nBUTTON 1\nPRINT 2\n");
+    r = dir.run(alone, {"--headless", "prog.bas"});
+    EXPECT_EQ(r.out, "1\n");
+    EXPECT_EQ(r.err, missing + "(32) Illegal Instruction : BUTTON Not Available Yet. Line : 2\n");
+    EXPECT_EQ(r.exitCode, 1);
+
+    // Shown windows need it from the start.
+    QProcessEnvironment env;
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    r = dir.run(alone, {"prog.bas"}, {}, env);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, missing);
+    EXPECT_EQ(r.exitCode, 1);
+}
+
+}  // namespace
+}  // namespace zx::test
