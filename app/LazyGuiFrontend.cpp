@@ -1,6 +1,7 @@
 #include "app/LazyGuiFrontend.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 #include <utility>
@@ -62,13 +63,27 @@ void LazyGuiFrontend::imprime(const std::string& text, bool stayOnLine)
     writeUtf8(stdout, text);
     if (!stayOnLine) std::fputc('\n', stdout);
     echoLineOpen_ = stayOnLine;
-    keep({text, stayOnLine, false, {}, {}});
+    // A line that starts below anything FORM0 can show only moves the
+    // position (as Printer::printOnSurface does): the runs of such lines are
+    // kept as one move to where they end.
+    const bool unseen = !stayOnLine && std::lround(at_.y()) >= kLargestSurfaceSide;
+    at_.advance(0, stayOnLine);
+    if (unseen) {
+        if (kept_.empty() || !kept_.back().linesBelow) keep({std::string(), false, true, 0.0, at_.y(), true});
+        else kept_.back().y = at_.y();
+        return;
+    }
+    keep({text, stayOnLine, false, {}, {}, false});
 }
 
 void LazyGuiFrontend::movePrintPosition(std::optional<double> x, std::optional<double> y)
 {
-    if (host_) host_->frontend().movePrintPosition(x, y);
-    else keep({std::string(), false, true, x, y});
+    if (host_) {
+        host_->frontend().movePrintPosition(x, y);
+        return;
+    }
+    at_.moveTo(at_.x(), y.value_or(at_.y()));
+    keep({std::string(), false, true, x, y, false});
 }
 
 void LazyGuiFrontend::showErrorBox(const std::string& text)
@@ -141,6 +156,7 @@ void LazyGuiFrontend::resetMainWindow()
     }
     reset_ = true;
     kept_.clear();
+    at_.reset();
 }
 
 bool LazyGuiFrontend::inputFromControl() const

@@ -60,6 +60,7 @@ private:
         bool stayOnLine = false;
         bool move = false;
         std::optional<double> x, y;
+        bool linesBelow = false;  // a move that stands for lines printed below FORM0
     };
 
     // The Qt front end, loading the windows; null when they cannot load.
@@ -73,6 +74,9 @@ private:
     bool loadFailed_ = false;
     std::vector<Kept> kept_;
     bool echoLineOpen_ = false;
+    // The print position's line; where along it the prints that stay on it
+    // end depends on the font, which only the windows know.
+    PrintPosition at_;
     // What the run did to FORM0 before the windows existed.
     bool reset_ = false, shown_ = false;
 };

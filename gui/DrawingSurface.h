@@ -10,6 +10,8 @@
 #include <QString>
 #include <vector>
 
+#include "host/PrintPosition.h"
+
 namespace zx {
 
 // A text drawn on a surface with the font and colours of the moment it was
@@ -26,9 +28,7 @@ struct SurfaceText {
 class DrawingSurface {
 public:
     static constexpr QImage::Format kFormat = QImage::Format_RGB32;
-    // Text printed far to the right or below would otherwise ask for an image
-    // of any size; nothing beyond this is ever shown.
-    static constexpr int kLargestSide = 4096;
+    static constexpr int kLargestSide = kLargestSurfaceSide;
 
     DrawingSurface();
     // The image with everything drawn on it so far.

@@ -7,6 +7,11 @@
 
 namespace zx {
 
+// The largest side of a drawing surface: text printed far to the right or
+// below would otherwise ask for an image of any size; nothing beyond this is
+// ever shown.
+inline constexpr int kLargestSurfaceSide = 4096;
+
 class PrintPosition {
 public:
     // The height of one printed line.

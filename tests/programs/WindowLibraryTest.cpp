@@ -45,6 +45,13 @@ TEST(WindowLibrary, AHeadlessProgramLoadsTheWindowsWhenItNeedsThem)
         {"files", "FILE_OPEN_WRITE 1,\"t.txt\"\nFILE_WRITELN 1,\"x\"\nFILE_CLOSE 1\nPRINT FILE_EXISTS(\"t.txt\")\n",
          "1\n", false},
         {"an error", "PRINT \"a\";\nFOO\n", "a\n", false},
+        {"lines far below FORM0", "DIM I%\nFOR I% = 1 TO 9000\nPRINT I%\nNEXT I%\nPRINT_LOCATE 0, 0\nPRINT \"top\"\n",
+         [] {
+             std::string out;
+             for (int i = 1; i <= 9000; ++i) out += std::to_string(i) + "\n";
+             return out + "top\n";
+         }(),
+         false},
         {"an object", "BUTTON 1\nPRINT NUMBER_OBJECTS\n", "1\n", true},
         {"a function of the windows", "DIM C\nC = COLOR_PIXEL_RED(0, 1, 1)\nPRINT C\n", "239\n", true},
         {"a message", "MESSAGE \"hi\"\n", "hi\n", true},
@@ -80,6 +87,7 @@ TEST(WindowLibrary, PrintsBeforeTheWindowsLoadShowOnFormZero)
     } cases[] = {
         {"a few prints", prints, ""},
         {"more prints than are kept", prints + many, ""},
+        {"lines far below FORM0", prints + "FOR I% = 1 TO 9000\nPRINT \"down\"; I%\nNEXT I%\nPRINT_LOCATE 0, 200\nPRINT \"back\"\n", ""},
         {"an error after an open line", prints + "PRINT \"open\";\n", "FOO\n"},
     };
     for (const Case& c : cases) {
