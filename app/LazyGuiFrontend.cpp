@@ -13,7 +13,7 @@
 namespace zx {
 
 LazyGuiFrontend::LazyGuiFrontend(int& argc, char** argv, bool headless)
-    : argc_(argc), argv_(argv), headless_(headless)
+    : argc_(argc), argv_(argv), headless_(headless), started_(std::chrono::steady_clock::now())
 {
 }
 
@@ -60,9 +60,11 @@ void LazyGuiFrontend::imprime(const std::string& text, bool stayOnLine)
         host_->frontend().imprime(text, stayOnLine);
         return;
     }
-    writeUtf8(stdout, text);
-    if (!stayOnLine) std::fputc('\n', stdout);
-    echoLineOpen_ = stayOnLine;
+    if (headless_) {
+        writeUtf8(stdout, text);
+        if (!stayOnLine) std::fputc('\n', stdout);
+        echoLineOpen_ = stayOnLine;
+    }
     // A line that starts below anything FORM0 can show only moves the
     // position (as Printer::printOnSurface does): the runs of such lines are
     // kept as one move to where they end.
@@ -88,8 +90,9 @@ void LazyGuiFrontend::movePrintPosition(std::optional<double> x, std::optional<d
 
 void LazyGuiFrontend::showErrorBox(const std::string& text)
 {
-    if (host_) {
-        host_->frontend().showErrorBox(text);
+    // Shown windows show it in a message box.
+    if (Frontend* f = headless_ ? host_ ? &host_->frontend() : nullptr : qt()) {
+        f->showErrorBox(text);
         return;
     }
     // As the headless Qt front end reports it.
@@ -110,25 +113,34 @@ void LazyGuiFrontend::terminate(int exitCode)
 
 // ---- without windows, nothing to wait for or to show -------------------------------
 
+Frontend* LazyGuiFrontend::qtWhenDue()
+{
+    // A run that shows windows shows them a moment after it starts, however
+    // long it computes; one that ends sooner is shown at its end (main.cpp).
+    if (!host_ && !headless_ && std::chrono::steady_clock::now() - started_ >= kWindowsShowWithin) windows();
+    return host_ ? &host_->frontend() : nullptr;
+}
+
 void LazyGuiFrontend::letMessagesThrough()
 {
-    if (host_) host_->frontend().letMessagesThrough();
+    if (Frontend* f = qtWhenDue()) f->letMessagesThrough();
 }
 
 void LazyGuiFrontend::letRepaintsThrough()
 {
-    if (host_) host_->frontend().letRepaintsThrough();
+    if (Frontend* f = qtWhenDue()) f->letRepaintsThrough();
 }
 
+// A run that shows windows shows them while it waits.
 void LazyGuiFrontend::pause(int ms)
 {
-    if (host_) host_->frontend().pause(ms);
+    if (Frontend* f = headless_ ? host_ ? &host_->frontend() : nullptr : qt()) f->pause(ms);
     else std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 void LazyGuiFrontend::waitForMessages(int ms)
 {
-    if (host_) host_->frontend().waitForMessages(ms);
+    if (Frontend* f = headless_ ? host_ ? &host_->frontend() : nullptr : qt()) f->waitForMessages(ms);
     else std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 

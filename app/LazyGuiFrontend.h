@@ -1,10 +1,12 @@
 #pragma once
-// The front end of zoltravex. A headless run starts without windows: what
-// it prints goes to standard output and is kept, so that FORM0 shows it once
-// the windows exist. The first need of them (a statement or function of
-// theirs, a dialog, typed input) loads them (app/GuiLibrary.h); from then on
-// everything goes to the Qt front end, as it does from the start when
-// windows show.
+// The front end of zoltravex. A program starts without windows: what it
+// prints is kept (and goes to standard output when headless), so that FORM0
+// shows it once the windows exist. The first need of them (a statement or
+// function of theirs, a dialog, typed input, a wait while windows show, 50 ms
+// of a run that shows them, its end) loads them (app/GuiLibrary.h); from then
+// on everything goes to the Qt front end, as it does from the start for the
+// editor's runs.
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -65,11 +67,17 @@ private:
 
     // The Qt front end, loading the windows; null when they cannot load.
     Frontend* qt();
+    // The Qt front end when the windows are loaded, loading them first when
+    // they are due to show; null otherwise.
+    Frontend* qtWhenDue();
+    // For programs with shown windows: how soon they show at the latest.
+    static constexpr std::chrono::milliseconds kWindowsShowWithin{50};
     void keep(Kept k);
 
     int& argc_;
     char** argv_;
     bool headless_;
+    std::chrono::steady_clock::time_point started_;
     GuiHost* host_ = nullptr;
     bool loadFailed_ = false;
     std::vector<Kept> kept_;

@@ -31,10 +31,10 @@ public:
     // The receiving end of the editor link (public for tests).
     void acceptProgram(const QByteArray& text);
 
-private:
     // Starts the start timer, once Qt's application object exists.
     void watchForRuns();
 
+private:
     Runtime& rt_;
     QTimer timer1_;
     std::unique_ptr<EditorLink> link_;

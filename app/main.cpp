@@ -1,6 +1,5 @@
 // zoltravex: the runtime's entry point.
 #include <QCoreApplication>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -144,10 +143,10 @@ int main(int argc, char** argv)
     };
 
     const bool standAlone = appended || !cl.programFile.empty();
-    // A headless program starts without windows, which load when it first
-    // needs them; shown windows, and the editor's runs, have them from the start.
-    const bool windowsFirst = !cl.headless || !standAlone;
-    if (windowsFirst && !zx::loadGuiFamilies(guiProxy)) return 1;
+    // A program starts without windows: they load when it first needs them
+    // (app/GuiProxy.h), a moment into a run that shows them, or at its end.
+    // The editor's runs have them from the start.
+    if (!standAlone && !zx::loadGuiFamilies(guiProxy)) return 1;
     if (standAlone) {
         if (appended) runtime.sourceLines = std::move(appended->lines);
         else runtime.loadSource(programText);
@@ -158,11 +157,12 @@ int main(int argc, char** argv)
             }
             if (cl.headless) runtime.endProcess(runtime.hadUntrappedError ? 1 : 0);
         };
-        if (!windowsFirst) {
-            session.runStandAlone();
-            runtime.endProcess(runtime.hadUntrappedError ? 1 : 0);
-        }
-        QTimer::singleShot(0, &session, [&] { session.runStandAlone(); });
+        session.runStandAlone();
+        if (cl.headless) runtime.endProcess(runtime.hadUntrappedError ? 1 : 0);
+        // FORM0 stays, with what the run left on it, and the program's event
+        // handlers run from Qt's event loop.
+        if (!frontend.windows()) return 1;
+        session.watchForRuns();
     } else {
         QString linkError;
         if (!session.startEditorLink(&linkError)) {

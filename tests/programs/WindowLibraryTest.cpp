@@ -70,6 +70,41 @@ TEST(WindowLibrary, AHeadlessProgramLoadsTheWindowsWhenItNeedsThem)
     }
 }
 
+// A program whose windows show: it shows them a moment into a long run,
+// never when it ends at once (TERMINATE), and at the end of a short run.
+TEST(WindowLibrary, ShownWindowsLoadWhenDue)
+{
+    struct Case {
+        const char* name;
+        std::string source;
+        bool loads;
+    } cases[] = {
+        {"a short run that terminates", "PRINT 1\nTERMINATE\n", false},
+        {"a long run", "DIM I%\nFOR I% = 1 TO 30000000\nNEXT I%\nTERMINATE\n", true},
+        {"a wait", "WAIT 1\nTERMINATE\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramDir dir;
+        dir.write("prog.bas", c.source);
+        QProcessEnvironment env;
+        env.insert("LD_DEBUG", "files");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        const RunResult r = dir.run(ZX_BINARY, {"prog.bas"}, {}, env);
+        EXPECT_EQ(r.exitCode, 0);
+        ASSERT_TRUE(contains(r.err, "libQt6Core")) << "no loader trace";
+        EXPECT_EQ(contains(r.err, "libzoltravex-gui.so"), c.loads);
+    }
+    // At the end of a short run FORM0 shows what it printed.
+    ProgramDir dir;
+    dir.write("prog.bas", "PRINT \"first line\"\n");
+    QProcessEnvironment env;
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    const RunResult r = dir.run(ZX_BINARY, {"--screenshot", "shot.png", "prog.bas"}, {}, env, 3000);
+    EXPECT_FALSE(r.finished);  // FORM0 stays until it is closed
+    EXPECT_TRUE(showsTheFirstLine(QImage(dir.file("shot.png"))));
+}
+
 // The same prints, with the windows loaded before them (PRINT_TARGET_IS
 // needs them and changes nothing) and after them: the same text on standard
 // output and the same picture, also past the prints kept before the windows
@@ -132,12 +167,12 @@ TEST(WindowLibrary, WithoutItOnlyWindowlessProgramsRun)
     EXPECT_EQ(r.err, missing + "(32) Illegal Instruction : BUTTON Not Available Yet. Line : 2\n");
     EXPECT_EQ(r.exitCode, 1);
 
-    // Shown windows need it from the start.
+    // A program whose windows would show says so on standard error too.
     QProcessEnvironment env;
     env.insert("QT_QPA_PLATFORM", "offscreen");
     r = dir.run(alone, {"prog.bas"}, {}, env);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, missing);
+    EXPECT_EQ(r.err, missing + "(32) Illegal Instruction : BUTTON Not Available Yet. Line : 2\n");
     EXPECT_EQ(r.exitCode, 1);
 }
 
