@@ -49,15 +49,11 @@ TEST(Engine3DLibrary, LoadedByTheFirst3DStatementOrFunction)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgramDir dir;
-        dir.write("prog.bas", c.source);
-        QProcessEnvironment loaderLog;
-        loaderLog.insert("LD_DEBUG", "files");
-        RunResult r = dir.run(ZX_BINARY, {"--headless", "prog.bas"}, {}, loaderLog);
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.exitCode, 0);
-        EXPECT_EQ(contains(r.err, "libzoltravex-3d.so"), c.loads);
-        EXPECT_EQ(contains(r.err, "libosg.so"), c.loads);
+        const LoaderTracedRun run = runTracingTheLoader(c.source);
+        EXPECT_EQ(run.result.out, c.out);
+        EXPECT_EQ(run.result.exitCode, 0);
+        EXPECT_EQ(run.opened("libzoltravex-3d.so"), c.loads);
+        EXPECT_EQ(run.opened("libosg.so"), c.loads);
     }
 }
 

@@ -41,20 +41,16 @@ TEST(MediaAndLinkLibraries, MediaObjectsAndTheSoundFamilyLoadThePlayers)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgramDir dir;
-        dir.write("prog.bas", c.source);
         QProcessEnvironment env;
-        env.insert("LD_DEBUG", "files");
-        env.insert("PULSE_SERVER", dir.file("no-server"));  // BEEP finds no output and says nothing
-        const RunResult r = dir.run(ZX_BINARY, {"--headless", "prog.bas"}, {}, env);
-        EXPECT_EQ(r.out, "1\n");
-        EXPECT_EQ(r.exitCode, 0);
-        ASSERT_TRUE(contains(r.err, "libQt6Core")) << "no loader trace";
-        EXPECT_EQ(contains(r.err, "libzoltravex-media.so"), c.loads);
-        EXPECT_EQ(contains(r.err, "libQt6Multimedia.so"), c.loads);
-        EXPECT_FALSE(contains(r.err, "libzoltravex-link.so"));
+        env.insert("PULSE_SERVER", "/nonexistent/no-server");  // BEEP finds no output and says nothing
+        const LoaderTracedRun run = runTracingTheLoader(c.source, {"--headless", "prog.bas"}, env);
+        EXPECT_EQ(run.result.out, "1\n");
+        EXPECT_EQ(run.result.exitCode, 0);
+        EXPECT_EQ(run.opened("libzoltravex-media.so"), c.loads);
+        EXPECT_EQ(run.opened("libQt6Multimedia.so"), c.loads);
+        EXPECT_FALSE(run.opened("libzoltravex-link.so"));
         // Qt Multimedia needs Qt Network: it comes with the players only.
-        EXPECT_EQ(contains(r.err, "libQt6Network.so"), c.loads);
+        EXPECT_EQ(run.opened("libQt6Network.so"), c.loads);
     }
 }
 

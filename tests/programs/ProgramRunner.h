@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,24 @@ Expectation readExpectation(const std::string& source);
 void expectPrograms(const std::vector<ProgramCase>& cases);
 
 // What a tool (readelf, nm) writes on standard output.
+// `source` run as prog.bas (headless unless `arguments` say otherwise) with
+// the dynamic loader's trace of the files it opens on standard error.
+struct LoaderTracedRun {
+    RunResult result;
+    bool opened(const std::string& file) const { return result.err.find(file) != std::string::npos; }
+};
+inline LoaderTracedRun runTracingTheLoader(const std::string& source,
+                                           const QStringList& arguments = {"--headless", "prog.bas"},
+                                           QProcessEnvironment env = {})
+{
+    ProgramDir dir;
+    dir.write("prog.bas", source);
+    env.insert("LD_DEBUG", "files");
+    LoaderTracedRun run{dir.run(ZX_BINARY, arguments, {}, env)};
+    if (!run.opened("libQt6Core")) ADD_FAILURE() << "no loader trace";
+    return run;
+}
+
 inline std::string toolOutput(const QString& tool, const QStringList& arguments)
 {
     QProcess p;

@@ -30,6 +30,10 @@ TEST(WindowLibrary, ZoltravexLinksNeitherQtWidgetsNorQtGui)
     EXPECT_FALSE(contains(needed, "libQt6Gui")) << needed;
     const QString library = QFileInfo(ZX_BINARY).dir().filePath("libzoltravex-gui.so");
     EXPECT_TRUE(contains(toolOutput("readelf", {"-d", library}), "[libQt6Widgets.so"));
+    // The windows run on zoltravex's own code: one copy, the executable's.
+    const std::string statement = "zx::Runtime::reportError(";
+    EXPECT_TRUE(contains(toolOutput("nm", {"-DC", "--defined-only", ZX_BINARY}), statement));
+    EXPECT_FALSE(contains(toolOutput("nm", {"-DC", "--defined-only", library}), statement));
 }
 
 TEST(WindowLibrary, AHeadlessProgramLoadsTheWindowsWhenItNeedsThem)
@@ -58,15 +62,10 @@ TEST(WindowLibrary, AHeadlessProgramLoadsTheWindowsWhenItNeedsThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgramDir dir;
-        dir.write("prog.bas", c.source);
-        QProcessEnvironment env;
-        env.insert("LD_DEBUG", "files");
-        const RunResult r = dir.run(ZX_BINARY, {"--headless", "prog.bas"}, {}, env);
-        EXPECT_EQ(r.out, c.out);
-        ASSERT_TRUE(contains(r.err, "libQt6Core")) << "no loader trace";
-        EXPECT_EQ(contains(r.err, "libzoltravex-gui.so"), c.loads);
-        EXPECT_EQ(contains(r.err, "libQt6Widgets.so"), c.loads);
+        const LoaderTracedRun run = runTracingTheLoader(c.source);
+        EXPECT_EQ(run.result.out, c.out);
+        EXPECT_EQ(run.opened("libzoltravex-gui.so"), c.loads);
+        EXPECT_EQ(run.opened("libQt6Widgets.so"), c.loads);
     }
 }
 
@@ -85,15 +84,11 @@ TEST(WindowLibrary, ShownWindowsLoadWhenDue)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgramDir dir;
-        dir.write("prog.bas", c.source);
         QProcessEnvironment env;
-        env.insert("LD_DEBUG", "files");
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        const RunResult r = dir.run(ZX_BINARY, {"prog.bas"}, {}, env);
-        EXPECT_EQ(r.exitCode, 0);
-        ASSERT_TRUE(contains(r.err, "libQt6Core")) << "no loader trace";
-        EXPECT_EQ(contains(r.err, "libzoltravex-gui.so"), c.loads);
+        const LoaderTracedRun run = runTracingTheLoader(c.source, {"prog.bas"}, env);
+        EXPECT_EQ(run.result.exitCode, 0);
+        EXPECT_EQ(run.opened("libzoltravex-gui.so"), c.loads);
     }
     // At the end of a short run FORM0 shows what it printed.
     ProgramDir dir;
