@@ -9,6 +9,11 @@
 
 namespace zx {
 
+// The low 32 bits of the nearest integers (ties to even).
+double bitwiseAnd(const double* a) { return andBits(roundToInt32(a[0]), roundToInt32(a[1])); }
+double bitwiseOr(const double* a) { return orBits(roundToInt32(a[0]), roundToInt32(a[1])); }
+double bitwiseXor(const double* a) { return xorBits(roundToInt32(a[0]), roundToInt32(a[1])); }
+
 namespace {
 
 using Body = bool (*)(FunctionCall&);
@@ -66,14 +71,6 @@ bool parity(FunctionCall& c, int wanted)
     return c.returnNumber(remainder == wanted ? 1 : 0);
 }
 
-double bitwise(const double* arguments, int op)
-{
-    const uint32_t a = static_cast<uint32_t>(roundToInt32(arguments[0]));
-    const uint32_t b = static_cast<uint32_t>(roundToInt32(arguments[1]));
-    const uint32_t r = op == 0 ? (a & b) : op == 1 ? (a | b) : (a ^ b);
-    return static_cast<int32_t>(r);
-}
-
 // Functions that cannot fail, an overflow aside.
 const struct {
     const char* name;
@@ -91,9 +88,9 @@ const struct {
     {"INT", [](const double* a) -> double { return std::floor(a[0]); }},
     {"FRAC", [](const double* a) -> double { return a[0] - std::trunc(a[0]); }},
     {"SGN", [](const double* a) -> double { return a[0] > 0 ? 1 : a[0] < 0 ? -1 : 0; }},
-    {"BIN_AND", [](const double* a) -> double { return bitwise(a, 0); }},
-    {"BIN_OR", [](const double* a) -> double { return bitwise(a, 1); }},
-    {"BIN_XOR", [](const double* a) -> double { return bitwise(a, 2); }},
+    {"BIN_AND", bitwiseAnd},
+    {"BIN_OR", bitwiseOr},
+    {"BIN_XOR", bitwiseXor},
 };
 
 const struct {

@@ -31,6 +31,11 @@ inline int32_t roundToInt32(double x)
     return roundToInt32Wide(x);
 }
 
+// BIN_AND, BIN_OR and BIN_XOR on the low 32 bits of two integers.
+inline int32_t andBits(int32_t a, int32_t b) { return a & b; }
+inline int32_t orBits(int32_t a, int32_t b) { return a | b; }
+inline int32_t xorBits(int32_t a, int32_t b) { return a ^ b; }
+
 // Nearest integer, ties to even, as a 64-bit value; false when |x| is too large
 // (or not a number) to be held.
 bool roundToInt64(double x, int64_t& out);

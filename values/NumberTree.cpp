@@ -242,7 +242,13 @@ inline bool peekOperands(const NumberNode<T>& n, const Store& store, T& a, T& b)
     }
 }
 
-enum class Arithmetic { Add, Subtract, Multiply, Divide };
+// The four operators, and BIN_AND, BIN_OR and BIN_XOR, which the trees
+// compute in place like them.
+enum class Arithmetic { Add, Subtract, Multiply, Divide, BitAnd, BitOr, BitXor };
+
+// The low 32 bits of an operand of BIN_AND, BIN_OR and BIN_XOR.
+inline int32_t low32(int64_t x) { return static_cast<int32_t>(static_cast<uint32_t>(x)); }
+inline int32_t low32(double x) { return roundToInt32(x); }
 
 template <class T, Arithmetic A>
 inline bool apply(const NumberNode<T>& n, T a, T b, T& out)
@@ -250,7 +256,13 @@ inline bool apply(const NumberNode<T>& n, T a, T b, T& out)
     if constexpr (A == Arithmetic::Add) return sum(a, b, out, n.scale);
     else if constexpr (A == Arithmetic::Subtract) return difference(a, b, out, n.scale);
     else if constexpr (A == Arithmetic::Multiply) return product(a, b, out, n.scale);
-    else return quotient(a, b, out, n.scale);
+    else if constexpr (A == Arithmetic::Divide) return quotient(a, b, out, n.scale);
+    else {
+        if constexpr (A == Arithmetic::BitAnd) out = andBits(low32(a), low32(b));
+        else if constexpr (A == Arithmetic::BitOr) out = orBits(low32(a), low32(b));
+        else out = xorBits(low32(a), low32(b));
+        return true;
+    }
 }
 
 template <class T, Operand L, Operand R, Arithmetic A>
@@ -329,31 +341,38 @@ bool logicalOr(const NumberNode<T>& n, const Store& store, T& out)
     return true;
 }
 
-// The function of a binary operator for where its operands come from.
+// The function of a binary operator, or of BIN_AND, BIN_OR or BIN_XOR, for
+// where its operands come from.
 template <class T, Operand L, Operand R>
-Eval<T> binaryOf(OpCode op)
+Eval<T> binaryOf(OpCode op, PureNumericFunction pure)
 {
     switch (op) {
     case OpCode::Add: return arithmetic<T, L, R, Arithmetic::Add>;
     case OpCode::Subtract: return arithmetic<T, L, R, Arithmetic::Subtract>;
     case OpCode::Multiply: return arithmetic<T, L, R, Arithmetic::Multiply>;
     case OpCode::Divide: return arithmetic<T, L, R, Arithmetic::Divide>;
+    case OpCode::Call:
+        return pure == bitwiseAnd  ? arithmetic<T, L, R, Arithmetic::BitAnd>
+               : pure == bitwiseOr ? arithmetic<T, L, R, Arithmetic::BitOr>
+                                   : arithmetic<T, L, R, Arithmetic::BitXor>;
     default: return compare<T, L, R>;
     }
 }
 
 template <class T>
-Eval<T> binaryOf(OpCode op, Operand left, Operand right)
+Eval<T> binaryOf(OpCode op, PureNumericFunction pure, Operand left, Operand right)
 {
     if (left == Operand::Variable) {
-        if (right == Operand::Constant) return binaryOf<T, Operand::Variable, Operand::Constant>(op);
-        if (right == Operand::Variable) return binaryOf<T, Operand::Variable, Operand::Variable>(op);
-        return binaryOf<T, Operand::Variable, Operand::Node>(op);
+        if (right == Operand::Constant) return binaryOf<T, Operand::Variable, Operand::Constant>(op, pure);
+        if (right == Operand::Variable) return binaryOf<T, Operand::Variable, Operand::Variable>(op, pure);
+        return binaryOf<T, Operand::Variable, Operand::Node>(op, pure);
     }
-    if (right == Operand::Constant) return binaryOf<T, Operand::Node, Operand::Constant>(op);
-    if (right == Operand::Variable) return binaryOf<T, Operand::Node, Operand::Variable>(op);
-    return binaryOf<T, Operand::Node, Operand::Node>(op);
+    if (right == Operand::Constant) return binaryOf<T, Operand::Node, Operand::Constant>(op, pure);
+    if (right == Operand::Variable) return binaryOf<T, Operand::Node, Operand::Variable>(op, pure);
+    return binaryOf<T, Operand::Node, Operand::Node>(op, pure);
 }
+
+inline bool isBitwise(PureNumericFunction f) { return f == bitwiseAnd || f == bitwiseOr || f == bitwiseXor; }
 
 // The constants of each kind of tree.
 inline int64_t constantOf(const CompiledExpression&, const FastInstruction& f, int64_t) { return f.intConstant; }
@@ -408,6 +427,16 @@ const NumberNode<T>* buildTree(const CompiledExpression& e, std::vector<NumberNo
             n.left = pop();
             n.eval = f.argumentCount == 2 ? call<T, 2> : call<T, 1>;
             n.pure = f.pure;
+            if (f.argumentCount == 2 && isBitwise(f.pure)) {
+                // Like an operator: lone variables and a constant on the right read in place.
+                const Operand left = n.left->eval == variable<T> ? Operand::Variable : Operand::Node;
+                const Operand right = n.right->eval == constant<T>   ? Operand::Constant
+                                      : n.right->eval == variable<T> ? Operand::Variable
+                                                                     : Operand::Node;
+                if (left == Operand::Variable) n.ref = n.left->ref;
+                if (right == Operand::Constant) n.constant = n.right->constant;
+                n.eval = binaryOf<T>(f.op, f.pure, left, right);
+            }
             break;
         case OpCode::Negate:
             n.left = pop();
@@ -438,7 +467,7 @@ const NumberNode<T>* buildTree(const CompiledExpression& e, std::vector<NumberNo
                                   : n.right->eval == variable<T> ? Operand::Variable
                                                                  : Operand::Node;
             if (left == Operand::Variable) n.ref = n.left->ref;
-            n.eval = binaryOf<T>(f.op, left, right);
+            n.eval = binaryOf<T>(f.op, nullptr, left, right);
             break;
         }
         default:
