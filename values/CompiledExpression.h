@@ -104,6 +104,7 @@ struct NumberNode {
     T constant{};
     Comparison comparison = Comparison::Equal;
     mutable RoundingScale scale = 0;  // of the node's last rounded result
+    bool ownRounding = false;          // every result is its own 15-digit rounding
     PureNumericFunction pure = nullptr;
     PureTextFunction measure = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "values/NumberTree.h"
 
+#include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "values/Builtins.h"
@@ -81,6 +83,14 @@ inline bool product(int64_t a, int64_t b, int64_t& out, RoundingScale&)
 inline bool product(double a, double b, double& out, RoundingScale& scale)
 {
     out = roundTo15Digits(a * b, scale);
+    return true;
+}
+// a + m and a - m for a whole constant m and a result `a` of the four
+// operators: most often the exact sum is its own rounding (wholeStepKeepsDigits).
+inline bool wholeStep(double a, double m, double& out, RoundingScale& scale)
+{
+    const double t = a + m;
+    out = wholeStepKeepsDigits(a, t) ? t : roundTo15Digits(t, scale);
     return true;
 }
 inline bool quotient(int64_t, int64_t, int64_t&, RoundingScale&) { return false; }  // never in a whole-number tree
@@ -244,7 +254,7 @@ inline bool peekOperands(const NumberNode<T>& n, const Store& store, T& a, T& b)
 
 // The four operators, and BIN_AND, BIN_OR and BIN_XOR, which the trees
 // compute in place like them.
-enum class Arithmetic { Add, Subtract, Multiply, Divide, BitAnd, BitOr, BitXor };
+enum class Arithmetic { Add, Subtract, Multiply, Divide, BitAnd, BitOr, BitXor, AddWhole, SubtractWhole };
 
 // The low 32 bits of an operand of BIN_AND, BIN_OR and BIN_XOR.
 inline int32_t low32(int64_t x) { return static_cast<int32_t>(static_cast<uint32_t>(x)); }
@@ -257,7 +267,10 @@ inline bool apply(const NumberNode<T>& n, T a, T b, T& out)
     else if constexpr (A == Arithmetic::Subtract) return difference(a, b, out, n.scale);
     else if constexpr (A == Arithmetic::Multiply) return product(a, b, out, n.scale);
     else if constexpr (A == Arithmetic::Divide) return quotient(a, b, out, n.scale);
-    else {
+    else if constexpr (A == Arithmetic::AddWhole || A == Arithmetic::SubtractWhole) {
+        if constexpr (std::is_same_v<T, double>) return wholeStep(a, A == Arithmetic::AddWhole ? b : -b, out, n.scale);
+        else return A == Arithmetic::AddWhole ? sum(a, b, out, n.scale) : difference(a, b, out, n.scale);
+    } else {
         if constexpr (A == Arithmetic::BitAnd) out = andBits(low32(a), low32(b));
         else if constexpr (A == Arithmetic::BitOr) out = orBits(low32(a), low32(b));
         else out = xorBits(low32(a), low32(b));
@@ -372,6 +385,10 @@ Eval<T> binaryOf(OpCode op, PureNumericFunction pure, Operand left, Operand righ
     return binaryOf<T, Operand::Node, Operand::Node>(op, pure);
 }
 
+// A whole number whose double is exact and whose negation is too.
+inline bool isSmallWhole(double c) { return std::trunc(c) == c && std::fabs(c) < 9007199254740992.0; }
+inline bool isSmallWhole(int64_t) { return true; }
+
 inline bool isBitwise(PureNumericFunction f) { return f == bitwiseAnd || f == bitwiseOr || f == bitwiseXor; }
 
 // The constants of each kind of tree.
@@ -468,6 +485,12 @@ const NumberNode<T>* buildTree(const CompiledExpression& e, std::vector<NumberNo
                                                                  : Operand::Node;
             if (left == Operand::Variable) n.ref = n.left->ref;
             n.eval = binaryOf<T>(f.op, nullptr, left, right);
+            n.ownRounding = f.op != OpCode::Compare;
+            // A whole constant added to or taken from an operator's result.
+            if ((f.op == OpCode::Add || f.op == OpCode::Subtract) && left == Operand::Node
+                && right == Operand::Constant && n.left->ownRounding && isSmallWhole(n.constant))
+                n.eval = f.op == OpCode::Add ? arithmetic<T, Operand::Node, Operand::Constant, Arithmetic::AddWhole>
+                                             : arithmetic<T, Operand::Node, Operand::Constant, Arithmetic::SubtractWhole>;
             break;
         }
         default:

@@ -102,5 +102,40 @@ TEST(Rounding, ARememberedScaleGivesTheSameResults)
     }
 }
 
+// Where the sum of an operator's result and a whole number is said to need
+// no rounding, it is its own rounding: for every magnitude, near powers of
+// ten and the edges of binades, and for steps small and large.
+TEST(Rounding, AWholeStepThatKeepsTheDigitsNeedsNoRounding)
+{
+    std::mt19937_64 random(20261214);
+    int skipped = 0, checked = 0;
+    const auto check = [&](double a, double m) {
+        a = roundTo15Digits(a);
+        const double t = a + m;
+        if (!wholeStepKeepsDigits(a, t)) return;
+        ++skipped;
+        ASSERT_EQ(std::bit_cast<uint64_t>(t), std::bit_cast<uint64_t>(roundTo15Digits(t))) << a << " + " << m;
+    };
+    for (int i = 0; i < 2000000; ++i, ++checked) {
+        const int digits = static_cast<int>(random() % 17) - 1;  // integer digits of a
+        const double magnitude = std::pow(10.0, digits);
+        const double unit = static_cast<double>(random() % 1000000007) / 1000000007.0;
+        double a = magnitude * (1 + 9 * unit);
+        if (random() % 4 == 0) a = magnitude * (1 - unit * 1e-9);  // just below a power of ten
+        if (random() % 4 == 0) a = std::ldexp(1.0 + unit * 1e-12, static_cast<int>(random() % 52));  // a binade's bottom
+        if (random() % 2) a = -a;
+        static const double steps[] = {0, 1, -1, 2, -3, 7, 10, -100, 12345, 1e6, -1e9, 4503599627370496.0};
+        const double m = random() % 3 ? steps[random() % 12] : static_cast<double>(static_cast<int64_t>(random() % 2000001) - 1000000);
+        check(a, m);
+    }
+    EXPECT_GT(skipped, checked / 3);
+    // Zeros, infinities and numbers that are not: never skipped.
+    for (const double a : {0.0, -0.0, HUGE_VAL, -HUGE_VAL, std::nan("")})
+        for (const double m : {0.0, 1.0, -1.0}) EXPECT_FALSE(wholeStepKeepsDigits(a, a + m)) << a << " + " << m;
+    // Past 10^15 a sum may need rounding again.
+    EXPECT_FALSE(wholeStepKeepsDigits(1e15 - 1, 1e15 + 2));
+    EXPECT_FALSE(wholeStepKeepsDigits(999999999999999.0, 1000000000000003.0));
+}
+
 }  // namespace
 }  // namespace zx
