@@ -16,6 +16,10 @@ public:
     const char* name() const override { return "window-proxy"; }
 
     // A system variable no family of zoltravex's answers may be one of theirs.
+    bool systemNumber(Runtime& rt, SystemVariable v, double& out) override
+    {
+        return load() && OnDemandFamilies::systemNumber(rt, v, out);
+    }
     bool systemString(Runtime& rt, SystemVariable v, std::string& out) override
     {
         return load() && OnDemandFamilies::systemString(rt, v, out);
@@ -33,10 +37,6 @@ protected:
         if (!windows) return false;
         windows->makeModules(modules);
         return true;
-    }
-    bool systemNumberBeforeLoading(SystemVariable v, double& out) override
-    {
-        return load() && runtime() && OnDemandFamilies::systemNumber(*runtime(), v, out);
     }
 
 private:

@@ -44,9 +44,13 @@ GuiHost* LazyGuiFrontend::windows()
 
 Frontend* LazyGuiFrontend::qt()
 {
-    GuiHost* host = windows();
-    return host ? &host->frontend() : nullptr;
+    windows();
+    return loadedQt();
 }
+
+Frontend* LazyGuiFrontend::loadedQt() const { return host_ ? &host_->frontend() : nullptr; }
+
+Frontend* LazyGuiFrontend::qtWhenShown() { return headless_ ? loadedQt() : qt(); }
 
 void LazyGuiFrontend::keep(Kept k)
 {
@@ -56,8 +60,8 @@ void LazyGuiFrontend::keep(Kept k)
 
 void LazyGuiFrontend::imprime(const std::string& text, bool stayOnLine)
 {
-    if (host_) {
-        host_->frontend().imprime(text, stayOnLine);
+    if (Frontend* f = loadedQt()) {
+        f->imprime(text, stayOnLine);
         return;
     }
     if (headless_) {
@@ -80,8 +84,8 @@ void LazyGuiFrontend::imprime(const std::string& text, bool stayOnLine)
 
 void LazyGuiFrontend::movePrintPosition(std::optional<double> x, std::optional<double> y)
 {
-    if (host_) {
-        host_->frontend().movePrintPosition(x, y);
+    if (Frontend* f = loadedQt()) {
+        f->movePrintPosition(x, y);
         return;
     }
     at_.moveTo(at_.x(), y.value_or(at_.y()));
@@ -90,22 +94,18 @@ void LazyGuiFrontend::movePrintPosition(std::optional<double> x, std::optional<d
 
 void LazyGuiFrontend::showErrorBox(const std::string& text)
 {
-    // Shown windows show it in a message box.
-    if (Frontend* f = headless_ ? host_ ? &host_->frontend() : nullptr : qt()) {
+    if (Frontend* f = qtWhenShown()) {
         f->showErrorBox(text);
         return;
     }
     // As the headless Qt front end reports it.
     if (std::exchange(echoLineOpen_, false)) std::fputc('\n', stdout);
-    std::fflush(stdout);
-    writeUtf8(stderr, text);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
+    writeErrorLine(text);
 }
 
 void LazyGuiFrontend::terminate(int exitCode)
 {
-    if (host_) host_->frontend().terminate(exitCode);
+    if (Frontend* f = loadedQt()) f->terminate(exitCode);
     std::fflush(stdout);
     std::fflush(stderr);
     ::_exit(exitCode);
@@ -118,7 +118,7 @@ Frontend* LazyGuiFrontend::qtWhenDue()
     // A run that shows windows shows them a moment after it starts, however
     // long it computes; one that ends sooner is shown at its end (main.cpp).
     if (!host_ && !headless_ && std::chrono::steady_clock::now() - started_ >= kWindowsShowWithin) windows();
-    return host_ ? &host_->frontend() : nullptr;
+    return loadedQt();
 }
 
 void LazyGuiFrontend::letMessagesThrough()
@@ -131,39 +131,38 @@ void LazyGuiFrontend::letRepaintsThrough()
     if (Frontend* f = qtWhenDue()) f->letRepaintsThrough();
 }
 
-// A run that shows windows shows them while it waits.
 void LazyGuiFrontend::pause(int ms)
 {
-    if (Frontend* f = headless_ ? host_ ? &host_->frontend() : nullptr : qt()) f->pause(ms);
+    if (Frontend* f = qtWhenShown()) f->pause(ms);
     else std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 void LazyGuiFrontend::waitForMessages(int ms)
 {
-    if (Frontend* f = headless_ ? host_ ? &host_->frontend() : nullptr : qt()) f->waitForMessages(ms);
+    if (Frontend* f = qtWhenShown()) f->waitForMessages(ms);
     else std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 void LazyGuiFrontend::interruptWaits()
 {
-    if (host_) host_->frontend().interruptWaits();
+    if (Frontend* f = loadedQt()) f->interruptWaits();
 }
 
 void LazyGuiFrontend::dispatchSoon()
 {
-    if (host_) host_->frontend().dispatchSoon();
+    if (Frontend* f = loadedQt()) f->dispatchSoon();
 }
 
 void LazyGuiFrontend::showMainWindow()
 {
-    if (host_) host_->frontend().showMainWindow();
+    if (Frontend* f = loadedQt()) f->showMainWindow();
     else shown_ = true;
 }
 
 void LazyGuiFrontend::resetMainWindow()
 {
-    if (host_) {
-        host_->frontend().resetMainWindow();
+    if (Frontend* f = loadedQt()) {
+        f->resetMainWindow();
         return;
     }
     reset_ = true;
@@ -174,7 +173,8 @@ void LazyGuiFrontend::resetMainWindow()
 bool LazyGuiFrontend::inputFromControl() const
 {
     // Controls exist only with the windows.
-    return host_ && host_->frontend().inputFromControl();
+    const Frontend* f = loadedQt();
+    return f && f->inputFromControl();
 }
 
 // ---- these need the windows -----------------------------------------------------------

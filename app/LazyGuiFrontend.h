@@ -26,7 +26,6 @@ public:
     // The windows, loaded now when they are not yet; null, after a message,
     // when their library is missing.
     GuiHost* windows();
-    bool windowsLoaded() const { return host_ != nullptr; }
     // What closing FORM0 does, once it exists.
     std::function<void()> onMainWindowClosed;
 
@@ -67,9 +66,13 @@ private:
 
     // The Qt front end, loading the windows; null when they cannot load.
     Frontend* qt();
-    // The Qt front end when the windows are loaded, loading them first when
-    // they are due to show; null otherwise.
+    // The Qt front end when the windows are loaded; null otherwise.
+    Frontend* loadedQt() const;
+    // The same, loading them first when they are due to show.
     Frontend* qtWhenDue();
+    // The same, loading them first when they show at all: a run that shows
+    // windows shows them while it waits, and its errors in a message box.
+    Frontend* qtWhenShown();
     // For programs with shown windows: how soon they show at the latest.
     static constexpr std::chrono::milliseconds kWindowsShowWithin{50};
     void keep(Kept k);

@@ -1,5 +1,6 @@
 #include "app/OnDemandFamilies.h"
 
+#include <algorithm>
 #include <map>
 
 #include "host/LineInfo.h"
@@ -53,7 +54,7 @@ void OnDemandFamilies::addStatements(StatementTable& t)
     for (const Keyword& k : allKeywords())
         if (standsInFor(k, t)) {
             t.add(k.stmt, loadThenRun);
-            families_.push_back(k.family);
+            if (std::find(families_.begin(), families_.end(), k.family) == families_.end()) families_.push_back(k.family);
         }
 }
 

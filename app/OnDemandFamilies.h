@@ -42,7 +42,6 @@ protected:
     virtual bool loadModules(std::vector<std::unique_ptr<Module>>& modules) = 0;
     // A system variable asked for before the library is loaded.
     virtual bool systemNumberBeforeLoading(SystemVariable, double&) { return false; }
-    Runtime* runtime() const { return runtime_; }
 
 private:
     bool callAfterLoading(FunctionCall& c);

@@ -42,10 +42,7 @@ GuiFrontend::~GuiFrontend() = default;
 void GuiFrontend::showErrorBox(const std::string& text)
 {
     printer_.endEchoLine();
-    std::fflush(stdout);
-    writeUtf8(stderr, text);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
+    writeErrorLine(text);
     if (!headless_) QMessageBox::warning(main_.get(), QString::fromLatin1(kMainCaption), fromLatin1(text));
 }
 

@@ -101,4 +101,12 @@ void writeUtf8(std::FILE* stream, const std::string& latin1)
     std::fwrite(utf8.data(), 1, utf8.size(), stream);
 }
 
+void writeErrorLine(const std::string& latin1)
+{
+    std::fflush(stdout);
+    writeUtf8(stderr, latin1);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
 }  // namespace zx

@@ -65,5 +65,8 @@ std::vector<std::string> splitSourceText(std::string_view text);
 std::string latin1ToUtf8(std::string_view latin1);
 // Latin-1 text to standard output or standard error, as UTF-8.
 void writeUtf8(std::FILE* stream, const std::string& latin1);
+// An error message as a line of standard error, after what standard output
+// holds so far.
+void writeErrorLine(const std::string& latin1);
 
 }  // namespace zx

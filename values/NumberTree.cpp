@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "values/Builtins.h"
@@ -289,15 +290,13 @@ template <class T, Operand L, Operand R, Arithmetic A>
 template <class T, Operand L, Operand R, Arithmetic A>
 bool arithmetic(const NumberNode<T>& n, const Store& store, T& out)
 {
+    T a, b;
     if constexpr (L != Operand::Node && R != Operand::Node) {
         // Cells already found: no call on the way, so no stack frame.
-        T a, b;
         if (peekOperands<L, R>(n, store, a, b)) [[likely]] return apply<T, A>(n, a, b, out);
         return arithmeticResolving<T, L, R, A>(n, store, out);
     } else {
-        T a, b;
-        if (!operands<L, R>(n, store, a, b)) return false;
-        return apply<T, A>(n, a, b, out);
+        return operands<L, R>(n, store, a, b) && apply<T, A>(n, a, b, out);
     }
 }
 
@@ -391,6 +390,26 @@ inline bool isSmallWhole(int64_t) { return true; }
 
 inline bool isBitwise(PureNumericFunction f) { return f == bitwiseAnd || f == bitwiseOr || f == bitwiseXor; }
 
+// Where the two operands of node `n` come from: lone variables and a
+// constant on the right are read by the node itself, which takes their
+// reference and value. `constantInNode`: the constant is the node's already.
+template <class T>
+std::pair<Operand, Operand> placeOperands(NumberNode<T>& n, bool constantInNode)
+{
+    const Operand left = n.left->eval == variable<T> ? Operand::Variable : Operand::Node;
+    Operand right = Operand::Node;
+    if (constantInNode) {
+        right = Operand::Constant;
+    } else if (n.right->eval == constant<T>) {
+        right = Operand::Constant;
+        n.constant = n.right->constant;
+    } else if (n.right->eval == variable<T>) {
+        right = Operand::Variable;
+    }
+    if (left == Operand::Variable) n.ref = n.left->ref;
+    return {left, right};
+}
+
 // The constants of each kind of tree.
 inline int64_t constantOf(const CompiledExpression&, const FastInstruction& f, int64_t) { return f.intConstant; }
 inline double constantOf(const CompiledExpression& e, const FastInstruction& f, double)
@@ -445,13 +464,8 @@ const NumberNode<T>* buildTree(const CompiledExpression& e, std::vector<NumberNo
             n.eval = f.argumentCount == 2 ? call<T, 2> : call<T, 1>;
             n.pure = f.pure;
             if (f.argumentCount == 2 && isBitwise(f.pure)) {
-                // Like an operator: lone variables and a constant on the right read in place.
-                const Operand left = n.left->eval == variable<T> ? Operand::Variable : Operand::Node;
-                const Operand right = n.right->eval == constant<T>   ? Operand::Constant
-                                      : n.right->eval == variable<T> ? Operand::Variable
-                                                                     : Operand::Node;
-                if (left == Operand::Variable) n.ref = n.left->ref;
-                if (right == Operand::Constant) n.constant = n.right->constant;
+                // Computed in place, like an operator.
+                const auto [left, right] = placeOperands(n, false);
                 n.eval = binaryOf<T>(f.op, f.pure, left, right);
             }
             break;
@@ -478,12 +492,7 @@ const NumberNode<T>* buildTree(const CompiledExpression& e, std::vector<NumberNo
             else n.right = pop();
             n.left = pop();
             n.comparison = f.comparison;
-            // Lone variables are read by this node itself.
-            const Operand left = n.left->eval == variable<T> ? Operand::Variable : Operand::Node;
-            const Operand right = f.constantOperand              ? Operand::Constant
-                                  : n.right->eval == variable<T> ? Operand::Variable
-                                                                 : Operand::Node;
-            if (left == Operand::Variable) n.ref = n.left->ref;
+            const auto [left, right] = placeOperands(n, f.constantOperand);
             n.eval = binaryOf<T>(f.op, nullptr, left, right);
             n.ownRounding = f.op != OpCode::Compare;
             // A whole constant added to or taken from an operator's result.

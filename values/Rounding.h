@@ -29,6 +29,12 @@ inline bool isShortWholeNumber(double x)
 
 inline double roundTo15Digits(double x) { return isShortWholeNumber(x) ? x : roundTo15DigitsSlow(x); }
 
+// The same, starting from the caller's remembered scale.
+inline double roundTo15Digits(double x, RoundingScale& scale)
+{
+    return isShortWholeNumber(x) ? x : roundTo15DigitsSlow(x, scale);
+}
+
 // The powers of ten from 1 to 10^15, each by the binary exponent of the
 // binade [2^i, 2^(i+1)) that holds it (at most one does); infinity for the others.
 inline constexpr auto kPowerOfTenInBinade = [] {
@@ -60,12 +66,6 @@ inline bool wholeStepKeepsDigits(double a, double t)
     if (binade < 0) return true;  // below 1: only m = 0 keeps the binade
     const double p = kPowerOfTenInBinade[static_cast<size_t>(binade)];
     return !(std::fabs(a) < p && p <= std::fabs(t));
-}
-
-// The same, starting from the caller's remembered scale.
-inline double roundTo15Digits(double x, RoundingScale& scale)
-{
-    return isShortWholeNumber(x) ? x : roundTo15DigitsSlow(x, scale);
 }
 
 }  // namespace zx
